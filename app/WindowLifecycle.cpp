@@ -1,0 +1,142 @@
+// The main window's life: loading, unloading, Exit and the animated close.
+
+#include "app/NumberText.h"
+#include "app/Windows.h"
+#include "app/frmMain.h"
+#include "editor/RichTextBox.h"
+#include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
+#include "platform/FormGeometry.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "platform/System.h"
+
+#include <QCloseEvent>
+
+namespace app {
+
+namespace {
+
+constexpr double kShrunkHeightTwips = 405;
+constexpr double kShrunkWidthTwips = 1680;
+
+QString fileFilter()
+{
+    return QStringLiteral("Text files (*.txt )|*.txt") + QStringLiteral("|Batch files (*.bat) | *.bat")
+           + QStringLiteral("|INI FILES (*ini) | *ini") + QStringLiteral("|All Files (*.*)| *.*");
+}
+
+} // namespace
+
+void frmMain::Form_Load()
+{
+    platform::FormGeometry(*this, m_windows.services().screen).centreOnScreen();
+    TextChanged = false;
+    IgnoreNextChange = true;
+    // The composition area reports its first (empty) content now; the one-shot flag above
+    // absorbs that report, so the user's first edit counts.
+    RichTextBox1->setText(QString());
+    CommonDialog1.Filter = fileFilter();
+    Show();
+}
+
+void frmMain::Form_Unload(bool &Cancel)
+{
+    Cancel = false;
+    Forms &forms = m_windows.forms();
+    for (int i = forms.count() - 1; i >= 0; --i) {
+        QWidget *window = forms.at(i);
+        if (window && window != this)
+            window->close();
+    }
+    if (isMinimized())
+        return;
+    const platform::FormGeometry geometry(*this, m_windows.services().screen);
+    platform::SettingsStore &settings = m_windows.services().settings;
+    const QString app = platform::AppInfo::title();
+    const QString section = QStringLiteral("Settings");
+    settings.saveSetting(app, section, QStringLiteral("MainLeft"),
+                         shortestSingleText(float(geometry.left())));
+    settings.saveSetting(app, section, QStringLiteral("MainTop"),
+                         shortestSingleText(float(geometry.top())));
+    settings.saveSetting(app, section, QStringLiteral("MainWidth"),
+                         shortestSingleText(float(geometry.width())));
+    settings.saveSetting(app, section, QStringLiteral("MainHeight"),
+                         shortestSingleText(float(geometry.height())));
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_windows.forms().unloaded(this);
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    CommonDialog1.CancelError = true;
+    platform::Dialogs &dialogs = m_windows.services().dialogs;
+    try {
+        if (TextChanged
+            && dialogs.messageBox(QStringLiteral("Would you like to save your changes?"),
+                                  platform::vbYesNo, QString())
+                   == platform::vbYes) {
+            CommonDialog1.Filter = fileFilter();
+            CommonDialog1.Flags = 0;
+            CommonDialog1.ShowSave();
+            const QString failure = RichTextBox1->saveFile(CommonDialog1.FileName, 0);
+            if (!failure.isEmpty()) {
+                // The sermon was not saved: say so and keep the window open.
+                dialogs.messageBox(QStringLiteral("The sermon could not be saved to \"%1\":\r%2")
+                                       .arg(CommonDialog1.FileName, failure),
+                                   platform::vbOKOnly, QString());
+                return;
+            }
+            TextChanged = false;
+        }
+        coolCloseForm(*this, 20);
+        m_windows.services().system.endProgram();
+    } catch (const platform::CancelError &) {
+        // Cancel in the Save dialog: Exit ends here and the program keeps running.
+    }
+}
+
+void frmMain::coolCloseForm(QWidget &closeForm, qint16 speed)
+{
+    if (speed == 0) {
+        m_windows.services().dialogs.messageBox(QStringLiteral("Speed cannot zero"),
+                                                platform::vbOKOnly, QString());
+        return;
+    }
+    platform::System &system = m_windows.services().system;
+    platform::FormGeometry geometry(closeForm, m_windows.services().screen);
+    closeForm.setWindowState(Qt::WindowNoState);
+    const auto sizeStep = static_cast<qint16>(speed * 10);
+    const auto edgeStep = static_cast<qint16>(speed * 5);
+    // Each phase also ends when a step no longer shrinks the window (the desktop may keep
+    // it larger than asked).
+    while (geometry.height() > kShrunkHeightTwips) {
+        system.doEvents();
+        const double before = geometry.height();
+        geometry.setHeight(before - sizeStep);
+        geometry.setTop(geometry.top() + edgeStep);
+        if (geometry.height() >= before)
+            break;
+    }
+    while (geometry.width() > kShrunkWidthTwips) {
+        system.doEvents();
+        const double before = geometry.width();
+        geometry.setWidth(before - sizeStep);
+        geometry.setLeft(geometry.left() + edgeStep);
+        if (geometry.width() >= before)
+            break;
+    }
+    closeForm.close();
+}
+
+} // namespace app

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "platform/CommonDialog.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace editor {
+class RichTextBox;
+}
+namespace widgets {
+class RainButton;
+}
+
+namespace app {
+
+class Windows;
+
+// The one working window: the composition area with its formatting row on the left, the
+// four reference panels on the right, and the File, Format, Edit and Help menus. Handlers
+// keep their design names and stay short; the work lives in editor/, reference/, search/
+// and info/. Owned by Windows; deletes itself when unloaded.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(Windows &windows);
+    ~frmMain() override;
+
+    // Loads (already done by the constructor) and shows the window, modeless.
+    void Show();
+
+    // --- Controls, by their design names -------------------------------------------------
+    QPushButton *cmdUpperCase = nullptr;
+    QPushButton *cmdLowerCase = nullptr;
+    std::array<QToolButton *, 3> optAlign{};
+    QButtonGroup *optAlignGroup = nullptr;
+    QLineEdit *txtTextBox3 = nullptr;
+    widgets::RainButton *rnbFind3 = nullptr;
+    widgets::RainButton *rnbFindNext3 = nullptr;
+    QLabel *Label6 = nullptr;
+    editor::RichTextBox *RichTextBox1 = nullptr;
+
+    QGroupBox *frmBibleKJ = nullptr;
+    QListWidget *lstBible = nullptr;
+    QLineEdit *txtTextBox1 = nullptr;
+    widgets::RainButton *rnbFind1 = nullptr;
+    widgets::RainButton *rnbFindNext1 = nullptr;
+    editor::RichTextBox *RichTextBox2 = nullptr;
+
+    QGroupBox *frameSermonType = nullptr;
+    QListWidget *lstSermonType = nullptr;
+    editor::RichTextBox *RichTextBox4 = nullptr;
+
+    QGroupBox *frameQuotation = nullptr;
+    QListWidget *LstQuote = nullptr;
+    editor::RichTextBox *RichTextBox3 = nullptr;
+
+    QGroupBox *frmHumor = nullptr;
+    QListWidget *lstJoke = nullptr;
+    QLineEdit *txtTextBox2 = nullptr;
+    widgets::RainButton *rnbFind2 = nullptr;
+    widgets::RainButton *rnbFindNext2 = nullptr;
+    editor::RichTextBox *RichTextBox5 = nullptr;
+
+    platform::CommonDialog CommonDialog1;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuFileNew = nullptr;
+    QAction *mnuFileOpen = nullptr;
+    QAction *mnuSaveFile = nullptr;
+    QAction *mnuFileSaveAs = nullptr;
+    QAction *mnuFilePrint = nullptr;
+    QAction *mnuFileExit = nullptr;
+    QMenu *mnuFormat = nullptr;
+    QAction *mnuAllCaps = nullptr;
+    QAction *mnuFont = nullptr;
+    QAction *mnuBold = nullptr;
+    QAction *mnuUnderline = nullptr;
+    QAction *mnuFindText3 = nullptr;
+    QAction *mnuItalic = nullptr;
+    QMenu *mnuEdit = nullptr;
+    QAction *mnuClearAll = nullptr;
+    QAction *mnuEditCut = nullptr;
+    QAction *mnuEditCopy = nullptr;
+    QAction *mnuEditPaste = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpContents = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+
+    // --- Document state -------------------------------------------------------------------
+    QString DocumentFile;
+    QString PreviousFile;
+    bool TextChanged = false;
+    bool IgnoreNextChange = true;
+
+    // --- Handlers ------------------------------------------------------------------------
+    void Form_Load();
+    void Form_Unload(bool &Cancel);
+
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuSaveFile_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrint_Click();
+    void mnuFileExit_Click();
+
+    void mnuEdit_Click();
+    void mnuClearAll_Click();
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+
+    void mnuAllCaps_Click();
+    void mnuFont_Click();
+    void mnuBold_Click();
+    void mnuUnderline_Click();
+    void mnuItalic_Click();
+    void cmdUpperCase_Click(int Index);
+    void cmdLowerCase_Click(int Index);
+    void optAlign_Click(int Index);
+
+    void mnuFindText3_Click();
+    void rnbFind1_Click();
+    void rnbFindNext1_Click();
+    void rnbFind2_Click();
+    void rnbFindNext2_Click();
+    void rnbFind3_Click();
+    void rnbFindNext3_Click();
+
+    void lstBible_Click();
+    void lstSermonType_Click();
+    void LstQuote_Click();
+    void lstJoke_Click();
+
+    void RichTextBox1_Change();
+
+    void mnuHelpContents_Click();
+    void mnuHelpAbout_Click();
+
+    bool SaveChanges();
+    void coolCloseForm(QWidget &closeForm, qint16 speed);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectHandlers();
+    void SaveDocument();
+
+    Windows &m_windows;
+    bool m_unloading = false;
+};
+
+} // namespace app

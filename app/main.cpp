@@ -1,0 +1,38 @@
+#include "app/Windows.h"
+#include "app/frmSplash.h"
+#include "platform/AppInfo.h"
+#include "platform/Clipboard.h"
+#include "platform/DataFolder.h"
+#include "platform/Fonts.h"
+#include "platform/Launcher.h"
+#include "platform/Printer.h"
+#include "platform/QtDialogs.h"
+#include "platform/Screen.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "platform/System.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(platform::AppInfo::title());
+    // The program decides when it ends: when its last window is unloaded.
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::installFontSubstitutions();
+
+    platform::QtDialogs dialogs;
+    platform::QtScreen screen;
+    platform::QtSystem system;
+    platform::QtSettingsStore settings;
+    platform::QtPrinter printer;
+    platform::QtClipboard clipboard;
+    platform::QtLauncher launcher;
+    platform::Services services{dialogs,   screen,   system,   settings,
+                                printer,   clipboard, launcher, platform::dataFolderBesideExecutable()};
+
+    app::Windows windows(services);
+    windows.splash().show();
+    return QApplication::exec();
+}

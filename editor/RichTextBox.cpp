@@ -1,0 +1,270 @@
+#include "editor/RichTextBox.h"
+
+#include "editor/RtfWriter.h"
+#include "platform/Printer.h"
+
+#include <QMimeData>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace editor {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The document's plain text with one character per document position: a paragraph break
+// is '\n', and a line separator stays a single character too.
+QString positionalText(const QTextDocument &document) { return document.toPlainText(); }
+
+QString toCrLf(QString text)
+{
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), kCrLf);
+    return text;
+}
+
+QString fromCrLf(QString text)
+{
+    text.replace(kCrLf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+bool isBold(const QTextCharFormat &f) { return f.fontWeight() > QFont::Normal; }
+bool isItalic(const QTextCharFormat &f) { return f.fontItalic(); }
+bool isUnderline(const QTextCharFormat &f) { return f.fontUnderline(); }
+bool isStrikeThru(const QTextCharFormat &f) { return f.fontStrikeOut(); }
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(false);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!m_settingText)
+            Q_EMIT change();
+    });
+}
+
+QString RichTextBox::text() const { return toCrLf(toPlainText()); }
+
+void RichTextBox::setText(const QString &text)
+{
+    m_settingText = true;
+    setPlainText(fromCrLf(text));
+    m_settingText = false;
+    Q_EMIT change();
+}
+
+int RichTextBox::selStart() const { return textCursor().selectionStart(); }
+
+int RichTextBox::selLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+QString RichTextBox::selText() const
+{
+    return toCrLf(textCursor().selection().toPlainText());
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.insertText(fromCrLf(text));
+    setTextCursor(cursor);
+}
+
+std::optional<bool> RichTextBox::selectionEffect(bool (*effect)(const QTextCharFormat &)) const
+{
+    const QTextCursor selection = textCursor();
+    if (!selection.hasSelection())
+        return effect(selection.charFormat());
+    const int start = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    std::optional<bool> seen;
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int fragmentEnd = fragment.position() + fragment.length();
+            if (fragmentEnd <= start || fragment.position() >= end)
+                continue;
+            const bool on = effect(fragment.charFormat());
+            if (seen && *seen != on)
+                return std::nullopt;
+            seen = on;
+        }
+    }
+    // A selection of paragraph breaks only has no fragments: read the format at its start.
+    return seen ? seen : std::optional<bool>(effect(selection.charFormat()));
+}
+
+std::optional<bool> RichTextBox::selBold() const { return selectionEffect(isBold); }
+std::optional<bool> RichTextBox::selItalic() const { return selectionEffect(isItalic); }
+std::optional<bool> RichTextBox::selUnderline() const { return selectionEffect(isUnderline); }
+std::optional<bool> RichTextBox::selStrikeThru() const { return selectionEffect(isStrikeThru); }
+
+void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
+{
+    // Merges into the selection, or into the format typed next at the caret.
+    mergeCurrentCharFormat(format);
+}
+
+void RichTextBox::setSelBold(bool on)
+{
+    QTextCharFormat format;
+    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeSelectionFormat(format);
+}
+
+void RichTextBox::setSelItalic(bool on)
+{
+    QTextCharFormat format;
+    format.setFontItalic(on);
+    mergeSelectionFormat(format);
+}
+
+void RichTextBox::setSelUnderline(bool on)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(on);
+    mergeSelectionFormat(format);
+}
+
+void RichTextBox::setSelStrikeThru(bool on)
+{
+    QTextCharFormat format;
+    format.setFontStrikeOut(on);
+    mergeSelectionFormat(format);
+}
+
+void RichTextBox::setSelFontName(const QString &family)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({family});
+    mergeSelectionFormat(format);
+}
+
+void RichTextBox::setSelFontSize(float points)
+{
+    if (points <= 0)
+        return;
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    mergeSelectionFormat(format);
+}
+
+void RichTextBox::setSelColor(QRgb color)
+{
+    QTextCharFormat format;
+    format.setForeground(QColor::fromRgb(color));
+    mergeSelectionFormat(format);
+}
+
+void RichTextBox::setSelAlignment(int alignment)
+{
+    switch (alignment) {
+    case AlignLeft:
+        setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        break;
+    case AlignRight:
+        setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        break;
+    case AlignCenter:
+        setAlignment(Qt::AlignHCenter);
+        break;
+    default:
+        break;
+    }
+}
+
+int RichTextBox::find(const QString &what)
+{
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        return findInRange(what, cursor.selectionStart(), cursor.selectionEnd());
+    return findInRange(what, 0, -1);
+}
+
+int RichTextBox::find(const QString &what, int start) { return findInRange(what, start, -1); }
+
+int RichTextBox::findInRange(const QString &what, int from, int to)
+{
+    if (what.isEmpty())
+        return -1;
+    const QString haystack = positionalText(*document());
+    const int end = (to < 0 || to > haystack.size()) ? int(haystack.size()) : to;
+    if (from < 0)
+        from = 0;
+    if (from >= end)
+        return -1;
+    const QStringView range = QStringView(haystack).mid(from, end - from);
+    const qsizetype hit = range.indexOf(what, 0, Qt::CaseInsensitive);
+    if (hit < 0)
+        return -1;
+    const int position = from + int(hit);
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + int(what.size()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return position;
+}
+
+QString RichTextBox::selPrint(platform::Printer &printer) const
+{
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return printer.print(*document());
+    QTextDocument selectionOnly;
+    selectionOnly.setDefaultFont(document()->defaultFont());
+    QTextCursor(&selectionOnly).insertFragment(cursor.selection());
+    return printer.print(selectionOnly);
+}
+
+QString RichTextBox::saveFile(const QString &path, int format) const
+{
+    if (format != 0)
+        return QStringLiteral("Only the rich text format can be written.");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.write(documentToRtf(*document()));
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+void RichTextBox::setDefaultTextFont(const QString &family, double points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    document()->setDefaultFont(font);
+}
+
+QMimeData *RichTextBox::createMimeDataFromSelection() const
+{
+    // The surface's own clipboard keys carry plain text only, as the Edit menu does.
+    auto *data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText());
+    return data;
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(fromCrLf(source->text()));
+    setTextCursor(cursor);
+}
+
+} // namespace editor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+class Clipboard;
+class Dialogs;
+class Launcher;
+class Printer;
+class Screen;
+class SettingsStore;
+class System;
+
+// Everything a window needs from the desktop, handed to it when it is made. The program
+// passes the Qt implementations; tests pass fakes and a temporary data folder.
+struct Services
+{
+    Dialogs &dialogs;
+    const Screen &screen;
+    System &system;
+    SettingsStore &settings;
+    Printer &printer;
+    Clipboard &clipboard;
+    Launcher &launcher;
+    QString dataFolder;
+};
+
+} // namespace platform

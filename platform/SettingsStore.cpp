@@ -1,0 +1,16 @@
+#include "platform/SettingsStore.h"
+
+#include <QSettings>
+
+namespace platform {
+
+void QtSettingsStore::saveSetting(const QString &appName, const QString &section,
+                                  const QString &key, const QString &value)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, appName, appName);
+    settings.beginGroup(section);
+    settings.setValue(key, value);
+    settings.endGroup();
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Vesperline need, when
+# they are missing. Runs apt-get as root, or through sudo for anyone else.
+set -euo pipefail
+
+packages=(
+    # build
+    g++ cmake ninja-build pkg-config git
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev libsqlite3-dev
+    # fonts with the design's metrics
+    fonts-liberation2 fonts-dejavu-core
+    # the reference-data builder and the public-domain texts it reads
+    libsword-dev sword-text-kjv sword-dict-naves sword-dict-strongs-hebrew
+    sword-dict-strongs-greek sword-comm-tdavid fortunes fortunes-min
+    # the system information tool that Help > About > System Info starts
+    hardinfo
+)
+if [ "${1:-}" = "--test" ]; then
+    packages+=(
+        xvfb xdotool x11-utils imagemagick   # the desktop smoke test
+        unrtf                                 # an independent reader for our rich text files
+        libbenchmark-dev                      # the benchmarks
+    )
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "installed" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

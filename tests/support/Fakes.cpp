@@ -1,0 +1,28 @@
+#include "Fakes.h"
+
+#include <QCoreApplication>
+#include <QTextDocument>
+
+namespace testing {
+
+void FakeSystem::doEvents()
+{
+    ++eventPasses;
+    QCoreApplication::processEvents();
+}
+
+QString FakePrinter::print(const QTextDocument &document)
+{
+    if (!refusal.isEmpty())
+        return refusal;
+    printedTexts << document.toPlainText();
+    return {};
+}
+
+TestDesktop::TestDesktop(double screenWidthPixels, double screenHeightPixels)
+    : screen(screenWidthPixels, screenHeightPixels)
+    , services{dialogs, screen, system, settings, printer, clipboard, launcher, dataDir.path()}
+{
+}
+
+} // namespace testing

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <variant>
+
+namespace testing {
+
+// A Dialogs seam that plays a script: each prompt the program shows must be the next one
+// expected, and each expected prompt must be shown. A surprise prompt or an answer left
+// unused is recorded as a failure (see failures()); the test checks verify() at its end.
+class ScriptedDialogs final : public platform::Dialogs
+{
+public:
+    struct MessageBox
+    {
+        QString text;
+        int style;
+        QString title;
+        int answer;
+    };
+    struct OpenDialog
+    {
+        QString fileName; // empty = Cancel
+    };
+    struct SaveDialog
+    {
+        QString fileName; // empty = Cancel
+    };
+    struct FontDialog
+    {
+        std::optional<platform::FontChoice> choice; // nullopt = Cancel
+    };
+    using Step = std::variant<MessageBox, OpenDialog, SaveDialog, FontDialog>;
+
+    void expect(Step step) { m_script.append(std::move(step)); }
+    void expectMessage(const QString &text, int style, const QString &title, int answer)
+    {
+        expect(MessageBox{text, style, title, answer});
+    }
+    void expectOpen(const QString &fileName) { expect(OpenDialog{fileName}); }
+    void expectSave(const QString &fileName) { expect(SaveDialog{fileName}); }
+    void expectFont(std::optional<platform::FontChoice> choice) { expect(FontDialog{choice}); }
+
+    // Runs before a step's answer is returned, e.g. to look at the windows while it is up.
+    std::function<void()> whileShown;
+
+    int messageBox(const QString &text, int style, const QString &title) override;
+    QString showOpen(const QString &filter, int filterIndex) override;
+    QString showSave(const QString &filter, int filterIndex) override;
+    std::optional<platform::FontChoice> showFont(int flags) override;
+
+    // What the program showed, in order, as readable lines.
+    const QStringList &shown() const { return m_shown; }
+    QStringList failures() const;
+    // True when every expected prompt was shown and nothing else was.
+    bool verify() const { return failures().isEmpty(); }
+
+    QString lastFilter;
+    int lastFilterIndex = -1;
+    int lastFontFlags = -1;
+
+private:
+    template<typename T> std::optional<T> next(const QString &what);
+
+    QList<Step> m_script;
+    QStringList m_shown;
+    QStringList m_failures;
+};
+
+} // namespace testing
