@@ -1,0 +1,48 @@
+// The reference-data builder: reads the public-domain texts installed by Debian packages and
+// our own content under data/, and writes one of the program's reference databases.
+//
+//   vesperline-databuilder <bible|joke|quote|sermon> <output file> <data folder>
+
+#include "Builders.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: %s <bible|joke|quote|sermon> <output file> <data folder>\n",
+                     argv[0]);
+        return 2;
+    }
+    const QString which = args.at(1);
+    const QString outFile = args.at(2);
+    const QString dataDir = args.at(3);
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        if (which == QLatin1String("bible"))
+            tools::buildBible(outFile, dataDir);
+        else if (which == QLatin1String("joke"))
+            tools::buildDictionary(outFile, dataDir);
+        else if (which == QLatin1String("quote"))
+            tools::buildQuotations(outFile, dataDir);
+        else if (which == QLatin1String("sermon"))
+            tools::buildSermons(outFile, dataDir);
+        else {
+            std::fprintf(stderr, "unknown database: %s\n", qPrintable(which));
+            return 2;
+        }
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "vesperline-databuilder: %s\n", error.what());
+        return 1;
+    }
+    std::printf("wrote %s in %lld ms\n", qPrintable(outFile), timer.elapsed());
+    return 0;
+}
