@@ -96,42 +96,6 @@ void frmMain::connectHandlers()
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
 }
 
-// --- Not yet built -------------------------------------------------------------------------
-
-void frmMain::mnuFileNew_Click() {}
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuSaveFile_Click() {}
-void frmMain::mnuFileSaveAs_Click() {}
-void frmMain::mnuFilePrint_Click() {}
-void frmMain::mnuEdit_Click() {}
-void frmMain::mnuClearAll_Click() {}
-void frmMain::mnuEditCut_Click() {}
-void frmMain::mnuEditCopy_Click() {}
-void frmMain::mnuEditPaste_Click() {}
-void frmMain::mnuAllCaps_Click() {}
-void frmMain::mnuFont_Click() {}
-void frmMain::mnuBold_Click() {}
-void frmMain::mnuUnderline_Click() {}
-void frmMain::mnuItalic_Click() {}
-void frmMain::cmdUpperCase_Click(int) {}
-void frmMain::cmdLowerCase_Click(int) {}
-void frmMain::optAlign_Click(int) {}
-void frmMain::mnuFindText3_Click() {}
-void frmMain::rnbFind1_Click() {}
-void frmMain::rnbFindNext1_Click() {}
-void frmMain::rnbFind2_Click() {}
-void frmMain::rnbFindNext2_Click() {}
-void frmMain::rnbFind3_Click() {}
-void frmMain::rnbFindNext3_Click() {}
-void frmMain::lstBible_Click() {}
-void frmMain::lstSermonType_Click() {}
-void frmMain::LstQuote_Click() {}
-void frmMain::lstJoke_Click() {}
-void frmMain::mnuHelpContents_Click() {}
-void frmMain::mnuHelpAbout_Click() {}
-bool frmMain::SaveChanges() { return true; }
-void frmMain::SaveDocument() {}
-
 void frmMain::RichTextBox1_Change()
 {
     if (IgnoreNextChange) {
