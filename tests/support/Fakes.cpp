@@ -1,5 +1,7 @@
 #include "Fakes.h"
 
+#include "ReferenceFixtures.h"
+
 #include <QCoreApplication>
 #include <QTextDocument>
 
@@ -23,6 +25,7 @@ TestDesktop::TestDesktop(double screenWidthPixels, double screenHeightPixels)
     : screen(screenWidthPixels, screenHeightPixels)
     , services{dialogs, screen, system, settings, printer, clipboard, launcher, dataDir.path()}
 {
+    writeStandardFixtures(dataDir.path());
 }
 
 } // namespace testing

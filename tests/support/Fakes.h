@@ -73,7 +73,8 @@ public:
     QSet<QString> files;
 };
 
-// Everything a window needs, all fake, with a temporary data folder of its own.
+// Everything a window needs, all fake, with a temporary data folder of its own that holds
+// small versions of the four reference databases (see ReferenceFixtures.h).
 struct TestDesktop
 {
     explicit TestDesktop(double screenWidthPixels = 1024, double screenHeightPixels = 768);
