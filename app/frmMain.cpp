@@ -38,10 +38,12 @@ frmMain::frmMain(Windows &windows)
     buildControls();
     buildMenus();
     connectHandlers();
+    const QStringList referenceProblems = openReferenceSources();
     resize(platform::twipsToPixels(kClientWidthTwips),
            platform::twipsToPixels(kClientHeightTwips) + menuWidget()->sizeHint().height());
     m_windows.forms().loaded(this);
     Form_Load();
+    reportReferenceProblems(referenceProblems);
 }
 
 frmMain::~frmMain() = default;

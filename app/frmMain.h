@@ -20,6 +20,10 @@ class QToolButton;
 namespace editor {
 class RichTextBox;
 }
+namespace reference {
+class DataControl;
+struct SourceDefinition;
+}
 namespace widgets {
 class RainButton;
 }
@@ -77,6 +81,11 @@ public:
     editor::RichTextBox *RichTextBox5 = nullptr;
 
     platform::CommonDialog CommonDialog1;
+
+    reference::DataControl *databible = nullptr;
+    reference::DataControl *datasermon = nullptr;
+    reference::DataControl *dataquote = nullptr;
+    reference::DataControl *datajoke = nullptr;
 
     QMenu *mnuFile = nullptr;
     QAction *mnuFileNew = nullptr;
@@ -161,6 +170,12 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    // Opens the four reference sources and binds their views; returns the problems found,
+    // one line per source that cannot be used.
+    QStringList openReferenceSources();
+    void reportReferenceProblems(const QStringList &problems);
+    void lookUpTopic(QListWidget *list, reference::DataControl *control,
+                     const reference::SourceDefinition &source);
     void SaveDocument();
 
     Windows &m_windows;

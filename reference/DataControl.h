@@ -1,0 +1,51 @@
+#pragma once
+
+#include "reference/Recordset.h"
+
+#include <QObject>
+
+#include <memory>
+
+struct sqlite3;
+
+namespace reference {
+
+// A data control: opens one reference database read-only and keeps a record set over one
+// table. Views bound to it show a field of the current record; currentChanged() tells them
+// when it moves. The program never writes through it.
+class DataControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DataControl(QObject *parent = nullptr);
+    ~DataControl() override;
+
+    QString Connect = QStringLiteral("Access");
+    QString DatabaseName; // as designed, under the fixed program folder
+    QString RecordSource; // the table
+    QString Caption;
+
+    // Opens the database file at `path` (DatabaseName mapped to this machine) and the
+    // table. False when either cannot be opened; error() then says why, in words a user
+    // can act on.
+    bool open(const QString &path);
+    bool isOpen() const { return m_recordset != nullptr; }
+    // Closes the database; bound views are told, and show nothing.
+    void close();
+    QString error() const { return m_error; }
+
+    // The open record set, or nullptr when the database could not be opened.
+    reference::Recordset *Recordset() { return m_recordset.get(); }
+
+Q_SIGNALS:
+    void currentChanged();
+
+private:
+
+    sqlite3 *m_db = nullptr;
+    std::unique_ptr<reference::Recordset> m_recordset;
+    QString m_error;
+};
+
+} // namespace reference
