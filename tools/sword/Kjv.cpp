@@ -1,0 +1,269 @@
+#include "sword/Kjv.h"
+
+#include <QRegularExpression>
+
+#include <swmgr.h>
+#include <swmodule.h>
+#include <versekey.h>
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+namespace tools {
+
+namespace {
+
+const std::array<Kjv::Book, Kjv::bookCount> &bookTable()
+{
+    static const std::array<Kjv::Book, Kjv::bookCount> books = { {
+        { QStringLiteral("Genesis"), QStringLiteral("Gen") },
+        { QStringLiteral("Exodus"), QStringLiteral("Exod") },
+        { QStringLiteral("Leviticus"), QStringLiteral("Lev") },
+        { QStringLiteral("Numbers"), QStringLiteral("Num") },
+        { QStringLiteral("Deuteronomy"), QStringLiteral("Deut") },
+        { QStringLiteral("Joshua"), QStringLiteral("Josh") },
+        { QStringLiteral("Judges"), QStringLiteral("Judg") },
+        { QStringLiteral("Ruth"), QStringLiteral("Ruth") },
+        { QStringLiteral("1 Samuel"), QStringLiteral("1Sam") },
+        { QStringLiteral("2 Samuel"), QStringLiteral("2Sam") },
+        { QStringLiteral("1 Kings"), QStringLiteral("1Kgs") },
+        { QStringLiteral("2 Kings"), QStringLiteral("2Kgs") },
+        { QStringLiteral("1 Chronicles"), QStringLiteral("1Chr") },
+        { QStringLiteral("2 Chronicles"), QStringLiteral("2Chr") },
+        { QStringLiteral("Ezra"), QStringLiteral("Ezra") },
+        { QStringLiteral("Nehemiah"), QStringLiteral("Neh") },
+        { QStringLiteral("Esther"), QStringLiteral("Esth") },
+        { QStringLiteral("Job"), QStringLiteral("Job") },
+        { QStringLiteral("Psalms"), QStringLiteral("Ps") },
+        { QStringLiteral("Proverbs"), QStringLiteral("Prov") },
+        { QStringLiteral("Ecclesiastes"), QStringLiteral("Eccl") },
+        { QStringLiteral("Song of Solomon"), QStringLiteral("Song") },
+        { QStringLiteral("Isaiah"), QStringLiteral("Isa") },
+        { QStringLiteral("Jeremiah"), QStringLiteral("Jer") },
+        { QStringLiteral("Lamentations"), QStringLiteral("Lam") },
+        { QStringLiteral("Ezekiel"), QStringLiteral("Ezek") },
+        { QStringLiteral("Daniel"), QStringLiteral("Dan") },
+        { QStringLiteral("Hosea"), QStringLiteral("Hos") },
+        { QStringLiteral("Joel"), QStringLiteral("Joel") },
+        { QStringLiteral("Amos"), QStringLiteral("Amos") },
+        { QStringLiteral("Obadiah"), QStringLiteral("Obad") },
+        { QStringLiteral("Jonah"), QStringLiteral("Jonah") },
+        { QStringLiteral("Micah"), QStringLiteral("Mic") },
+        { QStringLiteral("Nahum"), QStringLiteral("Nah") },
+        { QStringLiteral("Habakkuk"), QStringLiteral("Hab") },
+        { QStringLiteral("Zephaniah"), QStringLiteral("Zeph") },
+        { QStringLiteral("Haggai"), QStringLiteral("Hag") },
+        { QStringLiteral("Zechariah"), QStringLiteral("Zech") },
+        { QStringLiteral("Malachi"), QStringLiteral("Mal") },
+        { QStringLiteral("Matthew"), QStringLiteral("Matt") },
+        { QStringLiteral("Mark"), QStringLiteral("Mark") },
+        { QStringLiteral("Luke"), QStringLiteral("Luke") },
+        { QStringLiteral("John"), QStringLiteral("John") },
+        { QStringLiteral("Acts"), QStringLiteral("Acts") },
+        { QStringLiteral("Romans"), QStringLiteral("Rom") },
+        { QStringLiteral("1 Corinthians"), QStringLiteral("1Cor") },
+        { QStringLiteral("2 Corinthians"), QStringLiteral("2Cor") },
+        { QStringLiteral("Galatians"), QStringLiteral("Gal") },
+        { QStringLiteral("Ephesians"), QStringLiteral("Eph") },
+        { QStringLiteral("Philippians"), QStringLiteral("Phil") },
+        { QStringLiteral("Colossians"), QStringLiteral("Col") },
+        { QStringLiteral("1 Thessalonians"), QStringLiteral("1Thess") },
+        { QStringLiteral("2 Thessalonians"), QStringLiteral("2Thess") },
+        { QStringLiteral("1 Timothy"), QStringLiteral("1Tim") },
+        { QStringLiteral("2 Timothy"), QStringLiteral("2Tim") },
+        { QStringLiteral("Titus"), QStringLiteral("Titus") },
+        { QStringLiteral("Philemon"), QStringLiteral("Phlm") },
+        { QStringLiteral("Hebrews"), QStringLiteral("Heb") },
+        { QStringLiteral("James"), QStringLiteral("Jas") },
+        { QStringLiteral("1 Peter"), QStringLiteral("1Pet") },
+        { QStringLiteral("2 Peter"), QStringLiteral("2Pet") },
+        { QStringLiteral("1 John"), QStringLiteral("1John") },
+        { QStringLiteral("2 John"), QStringLiteral("2John") },
+        { QStringLiteral("3 John"), QStringLiteral("3John") },
+        { QStringLiteral("Jude"), QStringLiteral("Jude") },
+        { QStringLiteral("Revelation"), QStringLiteral("Rev") },
+    } };
+    return books;
+}
+
+constexpr const char *moduleName = "engKJV2006eb";
+constexpr int oldTestamentBooks = 39;
+
+QString collapsedWhitespace(const QString &text)
+{
+    static const QRegularExpression runs(QStringLiteral("\\s+"));
+    return QString(text).replace(runs, QStringLiteral(" ")).trimmed();
+}
+
+// stripText() leaves a few things a reader should not see: the "\nd " code of 27 verses
+// (a leftover of the divine-name markup), the paragraph mark, and the line breaks and runs of
+// blanks of the poetry layout.
+QString plainVerse(const char *stripped)
+{
+    static const QRegularExpression leftovers(QStringLiteral("\\\\nd\\*?|¶"));
+    return collapsedWhitespace(QString::fromUtf8(stripped).remove(leftovers));
+}
+
+// A heading attribute holds raw OSIS (<title>, <w savlm=...>, line-group milestones); most
+// of them are nothing but milestones and come out empty.
+QString plainHeading(const char *raw)
+{
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    return collapsedWhitespace(QString::fromUtf8(raw).remove(tags));
+}
+
+// The introduction of a book (chapter 0) or chapter (verse 0): a book title, or the first
+// letter heading of Psalm 119, which the text keeps there instead of before verse 1.
+QString introductionAt(sword::SWModule &module, sword::VerseKey &key, int chapter)
+{
+    key.setChapter(chapter);
+    key.setVerse(0);
+    module.setKey(key);
+    return plainHeading(module.getRawEntry());
+}
+
+QString headingOf(sword::SWModule &module)
+{
+    sword::AttributeTypeList &attributes = module.getEntryAttributes();
+    const auto headings = attributes.find("Heading");
+    if (headings == attributes.end())
+        return {};
+    const auto preverse = headings->second.find("Preverse");
+    if (preverse == headings->second.end())
+        return {};
+    QStringList parts;
+    for (const auto &[index, raw] : preverse->second) {
+        const QString text = plainHeading(raw.c_str());
+        if (!text.isEmpty())
+            parts.append(text);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+struct Kjv::Text
+{
+    struct Verse
+    {
+        QString text;
+        QString heading;
+    };
+    // books[book - 1][chapter - 1][verse - 1]
+    std::vector<std::vector<std::vector<Verse>>> books;
+    std::vector<QString> bookTitles;
+    int verseTotal = 0;
+
+    const Verse &at(int book, int chapter, int verse) const
+    {
+        return books.at(std::size_t(book - 1))
+            .at(std::size_t(chapter - 1))
+            .at(std::size_t(verse - 1));
+    }
+};
+
+Kjv::Kjv()
+    : m_text(std::make_unique<Text>())
+{
+    sword::SWMgr manager;
+    sword::SWModule *module = manager.getModule(moduleName);
+    if (!module)
+        throw std::runtime_error(
+            "the SWORD module engKJV2006eb (package sword-text-kjv) is not installed");
+    manager.setGlobalOption("Strong's Numbers", "Off");
+    manager.setGlobalOption("Morphological Tags", "Off");
+    manager.setGlobalOption("Footnotes", "Off");
+    manager.setGlobalOption("Words of Christ in Red", "Off");
+    // On, so that Psalm titles reach the entry attributes; they never enter stripText().
+    manager.setGlobalOption("Headings", "On");
+
+    std::unique_ptr<sword::VerseKey> key(static_cast<sword::VerseKey *>(module->createKey()));
+    key->setIntros(false);
+    std::unique_ptr<sword::VerseKey> introKey(static_cast<sword::VerseKey *>(module->createKey()));
+    introKey->setIntros(true);
+    m_text->books.resize(bookCount);
+    m_text->bookTitles.resize(bookCount);
+    for (int book = 1; book <= bookCount; ++book) {
+        for (sword::VerseKey *each : { key.get(), introKey.get() }) {
+            each->setTestament(book <= oldTestamentBooks ? 1 : 2);
+            each->setBook(book <= oldTestamentBooks ? book : book - oldTestamentBooks);
+        }
+        m_text->bookTitles[std::size_t(book - 1)] = introductionAt(*module, *introKey, 0);
+        if (QString::fromUtf8(key->getOSISBookName()) != bookTable()[std::size_t(book - 1)].osisId)
+            throw std::runtime_error("the KJV module's books are not in the expected order");
+        auto &chapters = m_text->books[std::size_t(book - 1)];
+        chapters.resize(std::size_t(key->getChapterMax()));
+        for (int chapter = 1; chapter <= int(chapters.size()); ++chapter) {
+            key->setChapter(chapter);
+            auto &verses = chapters[std::size_t(chapter - 1)];
+            verses.resize(std::size_t(key->getVerseMax()));
+            for (int verse = 1; verse <= int(verses.size()); ++verse) {
+                key->setVerse(verse);
+                module->setKey(*key);
+                Text::Verse &entry = verses[std::size_t(verse - 1)];
+                entry.text = plainVerse(module->stripText());
+                entry.heading = headingOf(*module);
+                ++m_text->verseTotal;
+            }
+            if (verses.front().heading.isEmpty())
+                verses.front().heading = introductionAt(*module, *introKey, chapter);
+        }
+    }
+}
+
+Kjv::~Kjv() = default;
+
+const Kjv::Book &Kjv::book(int book)
+{
+    if (book < 1 || book > bookCount)
+        throw std::out_of_range("no such book of the Bible");
+    return bookTable()[std::size_t(book - 1)];
+}
+
+int Kjv::bookNumber(QStringView osisIdOrName)
+{
+    for (int number = 1; number <= bookCount; ++number) {
+        const Book &entry = bookTable()[std::size_t(number - 1)];
+        if (entry.osisId == osisIdOrName || entry.name == osisIdOrName)
+            return number;
+    }
+    return 0;
+}
+
+int Kjv::chapterCount(int book) const
+{
+    return int(m_text->books.at(std::size_t(book - 1)).size());
+}
+
+int Kjv::verseCount(int book, int chapter) const
+{
+    return int(m_text->books.at(std::size_t(book - 1)).at(std::size_t(chapter - 1)).size());
+}
+
+int Kjv::totalVerseCount() const
+{
+    return m_text->verseTotal;
+}
+
+QString Kjv::verse(int book, int chapter, int verse) const
+{
+    return m_text->at(book, chapter, verse).text;
+}
+
+QString Kjv::heading(int book, int chapter, int verse) const
+{
+    return m_text->at(book, chapter, verse).heading;
+}
+
+QString Kjv::bookTitle(int book) const
+{
+    return m_text->bookTitles.at(std::size_t(book - 1));
+}
+
+QString Kjv::reference(int book, int chapter, int verse)
+{
+    return QStringLiteral("%1 %2:%3").arg(Kjv::book(book).name).arg(chapter).arg(verse);
+}
+
+} // namespace tools

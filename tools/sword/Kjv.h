@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+namespace tools {
+
+// The King James Version (the 1769 text of the sword-text-kjv package), read whole through
+// libsword when constructed and then served from memory, so any verse is a cheap look-up.
+// Books are numbered 1 to 66 in the order of the English Bible; chapters and verses from 1.
+// Verse text is plain and on one line: no Strong's numbers, footnotes, markup or paragraph
+// marks. Out-of-range numbers are programming errors: they throw std::out_of_range.
+class Kjv
+{
+public:
+    static constexpr int bookCount = 66;
+
+    struct Book
+    {
+        QString name; // as a reader writes it: "1 Samuel", "Song of Solomon", "Revelation"
+        QString osisId; // as Bible references in the SWORD modules write it: "1Sam", "Song", "Rev"
+    };
+
+    // Throws std::runtime_error when the module is not installed or reads wrongly.
+    Kjv();
+    ~Kjv();
+    Kjv(const Kjv &) = delete;
+    Kjv &operator=(const Kjv &) = delete;
+
+    static const Book &book(int book);
+    // The number of the book with this OSIS id ("Gen") or name ("Genesis"), or 0.
+    static int bookNumber(QStringView osisIdOrName);
+
+    int chapterCount(int book) const;
+    int verseCount(int book, int chapter) const;
+    int totalVerseCount() const;
+
+    QString verse(int book, int chapter, int verse) const;
+    // The title the text gives before this verse (a Psalm's title such as "A Psalm of David.",
+    // or a letter heading of Psalm 119), or an empty string.
+    QString heading(int book, int chapter, int verse) const;
+    // The book's title as the text gives it: "The First Book of Moses, called Genesis".
+    QString bookTitle(int book) const;
+
+    // "John 3:16"
+    static QString reference(int book, int chapter, int verse);
+
+private:
+    struct Text;
+    std::unique_ptr<Text> m_text;
+};
+
+} // namespace tools
