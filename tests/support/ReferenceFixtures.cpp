@@ -25,6 +25,10 @@ bool writeFixture(const QString &folder, const FixtureDatabase &database)
         sqlite3_close(db);
         return false;
     }
+    // Fixtures are throw-away: no syncing to disk, one transaction.
+    exec(db, QStringLiteral("PRAGMA synchronous=OFF"));
+    exec(db, QStringLiteral("PRAGMA journal_mode=MEMORY"));
+    exec(db, QStringLiteral("BEGIN"));
     bool ok = exec(db, QStringLiteral("CREATE TABLE \"%1\" (Subject TEXT, \"%2\" TEXT)")
                            .arg(database.table, database.textField));
     if (ok && !database.index.isEmpty())
@@ -43,6 +47,7 @@ bool writeFixture(const QString &folder, const FixtureDatabase &database)
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
+    ok = exec(db, QStringLiteral("COMMIT")) && ok;
     sqlite3_close(db);
     return ok;
 }
