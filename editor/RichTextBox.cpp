@@ -1,10 +1,10 @@
 #include "editor/RichTextBox.h"
 
 #include "editor/RtfWriter.h"
+#include "editor/WholeFileWrite.h"
 #include "platform/Printer.h"
 
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -234,13 +234,7 @@ QString RichTextBox::saveFile(const QString &path, int format) const
 {
     if (format != 0)
         return QStringLiteral("Only the rich text format can be written.");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(documentToRtf(*document()));
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return writeWholeFile(path, documentToRtf(*document()));
 }
 
 void RichTextBox::setDefaultTextFont(const QString &family, double points)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace editor {
+
+// The document's text file format. A file is cut into lines that end at CR LF or at a lone
+// CR (a lone LF is an ordinary character of its line, and a last line may lack its
+// terminator); the document text is every line followed by CR LF. Writing puts the text and
+// one CR LF. Files are written as UTF-8; a file that is not valid UTF-8 is read as
+// Windows-1252, so documents from older systems open intact.
+
+// The document text held by a file's bytes. Empty bytes give an empty text.
+QString decodeTextFile(QByteArrayView bytes);
+
+// The bytes of a file that holds `text`: the text and one CR LF, in UTF-8.
+QByteArray encodeTextFile(const QString &text);
+
+struct TextFileRead
+{
+    QString text;
+    QString failure; // empty when the file was read; otherwise why it could not be
+    bool ok() const { return failure.isEmpty(); }
+};
+
+// Reads the document text of the file at `path`.
+TextFileRead readTextFile(const QString &path);
+
+// Writes `text` as the file at `path`, replacing it only once the new file is complete: a
+// failed write leaves the former file whole. Returns an empty string, or why it failed.
+QString writeTextFile(const QString &path, const QString &text);
+
+} // namespace editor

@@ -1,0 +1,29 @@
+#include "editor/WholeFileWrite.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace editor {
+
+QString writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("It is a folder, not a file.");
+    QSaveFile file(path);
+    // Unbuffered, so a short write (a full disk, a size limit) shows in write()'s count: a
+    // buffered QSaveFile can lose it at flush and still commit a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("The disk is full or the file is too large.");
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace editor
