@@ -1,16 +1,75 @@
-// Character and paragraph formatting of the composition area.
+// Character and paragraph formatting of the composition area. Every command acts on
+// RichTextBox1, whichever control has the focus.
 
+#include "editor/FormatCommands.h"
 #include "app/frmMain.h"
+#include "editor/RichTextBox.h"
+
+#include <exception>
 
 namespace app {
 
-void frmMain::mnuAllCaps_Click() {}
-void frmMain::mnuFont_Click() {}
-void frmMain::mnuBold_Click() {}
-void frmMain::mnuUnderline_Click() {}
-void frmMain::mnuItalic_Click() {}
-void frmMain::cmdUpperCase_Click(int) {}
-void frmMain::cmdLowerCase_Click(int) {}
-void frmMain::optAlign_Click(int) {}
+namespace {
+
+// Lists screen and printer fonts and offers the effects: strikethrough, underline, colour.
+constexpr int kFontDialogFlags = 0x103;
+
+} // namespace
+
+void frmMain::mnuBold_Click()
+{
+    editor::toggleEffect(*RichTextBox1, editor::CharacterEffect::Bold);
+}
+
+void frmMain::mnuItalic_Click()
+{
+    editor::toggleEffect(*RichTextBox1, editor::CharacterEffect::Italic);
+}
+
+void frmMain::mnuUnderline_Click()
+{
+    editor::toggleEffect(*RichTextBox1, editor::CharacterEffect::Underline);
+}
+
+void frmMain::mnuFont_Click()
+{
+    CommonDialog1.CancelError = true;
+    try {
+        CommonDialog1.Flags = kFontDialogFlags;
+        CommonDialog1.ShowFont();
+        RichTextBox1->setSelFontName(CommonDialog1.FontName);
+        RichTextBox1->setSelFontSize(CommonDialog1.FontSize);
+        RichTextBox1->setSelColor(CommonDialog1.Color);
+        RichTextBox1->setSelBold(CommonDialog1.FontBold);
+        RichTextBox1->setSelItalic(CommonDialog1.FontItalic);
+        RichTextBox1->setSelUnderline(CommonDialog1.FontUnderline);
+        RichTextBox1->setSelStrikeThru(CommonDialog1.FontStrikethru);
+    } catch (const std::exception &) {
+        // Cancel, or a failure while the choice is applied, ends the command without a word;
+        // what was already applied stays.
+    }
+}
+
+void frmMain::mnuAllCaps_Click()
+{
+    editor::upperCaseSelection(*RichTextBox1);
+}
+
+void frmMain::cmdUpperCase_Click(int)
+{
+    editor::upperCaseSelection(*RichTextBox1);
+}
+
+void frmMain::cmdLowerCase_Click(int)
+{
+    editor::lowerCaseSelection(*RichTextBox1);
+}
+
+void frmMain::optAlign_Click(int Index)
+{
+    // The element indexes are the alignment values: 0 left, 1 right, 2 centre. The surface
+    // ignores any other value, which is all the error handling this command needs.
+    RichTextBox1->setSelAlignment(Index);
+}
 
 } // namespace app
