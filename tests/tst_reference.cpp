@@ -1,0 +1,222 @@
+#include "reference/Catalogues.h"
+#include "reference/DataControl.h"
+#include "reference/Recordset.h"
+#include "reference/Sources.h"
+#include "reference/TopicLookup.h"
+#include "ReferenceFixtures.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+using namespace reference;
+
+namespace {
+
+// A dictionary-like source whose table order differs from its index order, with duplicates
+// and keys that differ only in spaces.
+testing::FixtureDatabase dictionaryFixture()
+{
+    return {QStringLiteral("joke.mdb"),
+            QStringLiteral("VLJoke"),
+            QStringLiteral("JokeSubject"),
+            QStringLiteral("Joketext"),
+            {{QStringLiteral("WordUsage A-B"), QStringLiteral("first in table order")},
+             {QStringLiteral("TopicalTextBook"), QStringLiteral("index one")},
+             {QStringLiteral("BibleDict ALPHA"), QStringLiteral("lowest in index order")},
+             {QStringLiteral("TopicalTextBook"), QStringLiteral("index two")},
+             {QStringLiteral("TopicalTextBook  TITLES"), QStringLiteral("two spaces")},
+             {QStringLiteral("TopicalTextBook TITLES"), QStringLiteral("one space")},
+             {QStringLiteral("Expository Sermon Sample "), QStringLiteral("trailing space")},
+             {QStringLiteral("Expository Sermon Sample"), QStringLiteral("no trailing space")}}};
+}
+
+} // namespace
+
+class TestReference : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QString shown(DataControl &control) { return control.Recordset()->field(QStringLiteral("Joketext")); }
+
+private Q_SLOTS:
+    void init() { QVERIFY(testing::writeFixture(m_dir.path(), dictionaryFixture())); }
+
+    void beforeAnyLookupTheFirstRowInTableOrderIsCurrent()
+    {
+        DataControl control;
+        QSignalSpy moved(&control, &DataControl::currentChanged);
+        QCOMPARE(openSource(control, sources::joke(), path(QStringLiteral("joke.mdb"))), QString());
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(shown(control), QStringLiteral("first in table order"));
+    }
+
+    void lookup_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("found") << "BibleDict ALPHA" << "lowest in index order";
+        QTest::newRow("missing falls back to the lowest subject") << "Nothing Here" << "lowest in index order";
+        QTest::newRow("duplicates give the first in table order") << "TopicalTextBook" << "index one";
+        QTest::newRow("double space kept") << "TopicalTextBook  TITLES" << "two spaces";
+        QTest::newRow("single space") << "TopicalTextBook TITLES" << "one space";
+        QTest::newRow("trailing space kept") << "Expository Sermon Sample " << "trailing space";
+        QTest::newRow("no trailing space") << "Expository Sermon Sample" << "no trailing space";
+        QTest::newRow("letter case counts") << "bibledict alpha" << "lowest in index order";
+    }
+
+    void lookup()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        DataControl control;
+        QCOMPARE(openSource(control, sources::joke(), path(QStringLiteral("joke.mdb"))), QString());
+        lookUpTopic(control, sources::joke(), key);
+        QCOMPARE(shown(control), text);
+        // The same topic again shows the same record again.
+        lookUpTopic(control, sources::joke(), key);
+        QCOMPARE(shown(control), text);
+    }
+
+    void seekLeavesTheCurrentRecordOnNoMatch()
+    {
+        DataControl control;
+        openSource(control, sources::joke(), path(QStringLiteral("joke.mdb")));
+        Recordset *set = control.Recordset();
+        QVERIFY(set->setIndex(QStringLiteral("JokeSubject")));
+        set->Seek(QStringLiteral("="), QStringLiteral("TopicalTextBook TITLES"));
+        QVERIFY(!set->NoMatch());
+        set->Seek(QStringLiteral("="), QStringLiteral("absent"));
+        QVERIFY(set->NoMatch());
+        QCOMPARE(shown(control), QStringLiteral("one space"));
+    }
+
+    void seekUsesTheNamedIndex()
+    {
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open_v2(path(QStringLiteral("joke.mdb")).toUtf8().constData(), &db,
+                                 SQLITE_OPEN_READONLY, nullptr),
+                 SQLITE_OK);
+        const QByteArray sql = ("EXPLAIN QUERY PLAN "
+                                + Recordset::seekSql(QStringLiteral("VLJoke"),
+                                                     QStringLiteral("JokeSubject"),
+                                                     QStringLiteral("Subject")))
+                                   .toUtf8();
+        sqlite3_stmt *plan = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, sql.constData(), -1, &plan, nullptr), SQLITE_OK);
+        QString details;
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            details += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
+        sqlite3_finalize(plan);
+        sqlite3_close(db);
+        QVERIFY2(details.contains(QLatin1String("INDEX JokeSubject (Subject=?)")), qPrintable(details));
+        QVERIFY(!details.contains(QLatin1String("SCAN")));
+        QVERIFY(!details.contains(QLatin1String("TEMP B-TREE")));
+    }
+
+    void databasesOpenReadOnly()
+    {
+        DataControl control;
+        openSource(control, sources::joke(), path(QStringLiteral("joke.mdb")));
+        const QByteArray before = [&] {
+            QFile file(path(QStringLiteral("joke.mdb")));
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        lookUpTopic(control, sources::joke(), QStringLiteral("TopicalTextBook"));
+        QFile file(path(QStringLiteral("joke.mdb")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void unusableSources_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "delete" << "is missing";
+        QTest::newRow("missing table") << "table" << "has no table \"VLJoke\"";
+        QTest::newRow("missing index") << "index" << "has no index \"JokeSubject\"";
+        QTest::newRow("corrupt file") << "corrupt" << "is damaged or not a reference database";
+        QTest::newRow("a folder") << "folder" << "cannot be read";
+    }
+
+    void unusableSources()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        const QString file = path(QStringLiteral("joke.mdb"));
+        QFile::remove(file);
+        if (damage == QLatin1String("table"))
+            testing::writeFixture(m_dir.path(), {QStringLiteral("joke.mdb"), QStringLiteral("Other"),
+                                                 QStringLiteral("JokeSubject"), QStringLiteral("Joketext"), {}});
+        else if (damage == QLatin1String("index"))
+            testing::writeFixture(m_dir.path(), {QStringLiteral("joke.mdb"), QStringLiteral("VLJoke"),
+                                                 QString(), QStringLiteral("Joketext"),
+                                                 {{QStringLiteral("a"), QStringLiteral("b")}}});
+        else if (damage == QLatin1String("corrupt")) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray(8192, 'x'));
+        } else if (damage == QLatin1String("folder"))
+            QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("joke.mdb")));
+
+        DataControl control;
+        QSignalSpy moved(&control, &DataControl::currentChanged);
+        const QString problem = openSource(control, sources::joke(), file);
+        QVERIFY2(problem.contains(reason), qPrintable(problem));
+        QVERIFY(!control.isOpen());
+        QCOMPARE(control.Recordset(), nullptr);
+        // A lookup on it does nothing and does not crash.
+        lookUpTopic(control, sources::joke(), QStringLiteral("TopicalTextBook"));
+        if (damage == QLatin1String("folder"))
+            QDir(m_dir.path()).rmdir(QStringLiteral("joke.mdb"));
+    }
+
+    void catalogues()
+    {
+        using namespace reference::catalogues;
+        QCOMPARE(bibleTopics().size(), 117);
+        QCOMPARE(dictionaryTopics().size(), 93);
+        QCOMPARE(quotationTopics().size(), 57);
+        QCOMPARE(sermonTopics().size(), 15);
+        QCOMPARE(bibleTopics().mid(0, 3),
+                 QStringList({"1 Timothy", "2 Timothy", "1 Chron 1-13"}));
+        QCOMPARE(bibleTopics().last(), QStringLiteral("Zephaniah"));
+        QCOMPARE(dictionaryTopics().count(QStringLiteral("TopicalTextBook")), 7);
+        QCOMPARE(dictionaryTopics().indexOf(QStringLiteral("TopicalTextBook")), 67);
+        QCOMPARE(dictionaryTopics().at(4), QStringLiteral("WordUsage E- G"));
+        QCOMPARE(dictionaryTopics().at(74), QStringLiteral("TopicalText Book GOD"));
+        QCOMPARE(dictionaryTopics().at(89), QStringLiteral("TopicalTextBook  TITLES"));
+        QVERIFY(sermonTopics().contains(QStringLiteral("Expository Sermon Sample ")));
+
+        // The ten author keys, each right after the item it follows.
+        const QStringList &quotes = quotationTopics();
+        const QList<QPair<QString, QString>> authors = {
+            {"Animals", "Calvin John"},           {"Children", "Clarke Adam"},
+            {"Fool 26", "Franklin Benjamin"},     {"Jesus", "Johnson Samuel"},
+            {"Last Words", "Leighton Robert"},    {"Life", "Lincoln Abraham"},
+            {"Rain", "Robinson Ralph"},           {"Robinson Ralph", "Rochefoucauld Francois"},
+            {"TV", "Twain Mark"},                 {"Wife", "Wilde Oscar"}};
+        for (const auto &[before, author] : authors)
+            QCOMPARE(quotes.at(quotes.indexOf(before) + 1), author);
+
+        // The sermon catalogue is stored already in case-blind alphabetical order.
+        QStringList sorted = sermonTopics();
+        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(sorted, sermonTopics());
+        QVERIFY(sermonTopics().indexOf(QStringLiteral("Expository Sermon Sample "))
+                < sermonTopics().indexOf(QStringLiteral("Expository Sermon:")));
+    }
+};
+
+QTEST_MAIN(TestReference)
+#include "tst_reference.moc"
