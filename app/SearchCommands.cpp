@@ -1,15 +1,56 @@
-// The three search sets and Format > Find.
+// The three search sets (Bible view, dictionary view, composition area) and Format > Find.
 
+#include "app/Windows.h"
 #include "app/frmMain.h"
+#include "editor/RichTextBox.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
+#include "search/TextSearch.h"
+#include "widgets/RainButton.h"
+
+#include <QLineEdit>
 
 namespace app {
 
-void frmMain::mnuFindText3_Click() {}
-void frmMain::rnbFind1_Click() {}
-void frmMain::rnbFindNext1_Click() {}
-void frmMain::rnbFind2_Click() {}
-void frmMain::rnbFindNext2_Click() {}
-void frmMain::rnbFind3_Click() {}
-void frmMain::rnbFindNext3_Click() {}
+frmMain::SearchSet frmMain::searchSet(int set) const
+{
+    switch (set) {
+    case 1:
+        return {txtTextBox1, RichTextBox2};
+    case 2:
+        return {txtTextBox2, RichTextBox5};
+    default:
+        return {txtTextBox3, RichTextBox1};
+    }
+}
+
+void frmMain::findInSet(int set)
+{
+    const SearchSet row = searchSet(set);
+    if (!search::find(*row.view, row.box->text()))
+        m_windows.services().dialogs.messageBox(search::kNotFoundMessage, platform::vbInformation,
+                                                QString());
+}
+
+void frmMain::findNextInSet(int set)
+{
+    const SearchSet row = searchSet(set);
+    search::findNext(*row.view, row.box->text(), true);
+}
+
+void frmMain::rnbFind1_Click() { findInSet(1); }
+void frmMain::rnbFindNext1_Click() { findNextInSet(1); }
+void frmMain::rnbFind2_Click() { findInSet(2); }
+void frmMain::rnbFindNext2_Click() { findNextInSet(2); }
+void frmMain::rnbFind3_Click() { findInSet(3); }
+void frmMain::rnbFindNext3_Click() { findNextInSet(3); }
+
+void frmMain::mnuFindText3_Click()
+{
+    rnbFind3->setVisible(true);
+    txtTextBox3->setVisible(true);
+    rnbFindNext3->setVisible(true);
+    search::findNext(*RichTextBox1, txtTextBox3->text(), false);
+}
 
 } // namespace app

@@ -160,6 +160,15 @@ public:
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
 
+    // A search set: its search box and the view it searches (1 Bible, 2 dictionary,
+    // 3 composition area).
+    struct SearchSet
+    {
+        QLineEdit *box;
+        editor::RichTextBox *view;
+    };
+    SearchSet searchSet(int set) const;
+
     bool SaveChanges();
     void coolCloseForm(QWidget &closeForm, qint16 speed);
 
@@ -174,6 +183,8 @@ private:
     // one line per source that cannot be used.
     QStringList openReferenceSources();
     void reportReferenceProblems(const QStringList &problems);
+    void findInSet(int set);
+    void findNextInSet(int set);
     void lookUpTopic(QListWidget *list, reference::DataControl *control,
                      const reference::SourceDefinition &source);
     void SaveDocument();

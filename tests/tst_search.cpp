@@ -1,0 +1,230 @@
+#include "app/Windows.h"
+#include "app/frmMain.h"
+#include "editor/RichTextBox.h"
+#include "search/TextSearch.h"
+#include "widgets/RainButton.h"
+#include "Fakes.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QListWidget>
+#include <QTest>
+#include <QTextCursor>
+
+namespace {
+const QString kNotFound = QStringLiteral("End of Document\rText Not Found");
+}
+
+// Each case runs in all three search sets: 1 the Bible view, 2 the dictionary view,
+// 3 the composition area (after Format > Find has shown its row).
+class TestSearch : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testing::TestDesktop> m_desktop;
+    std::unique_ptr<app::Windows> m_windows;
+    app::frmMain *m_main = nullptr;
+
+    app::frmMain::SearchSet row(int set) const { return m_main->searchSet(set); }
+
+    void prepare(int set, const QString &text, const QString &search)
+    {
+        m_desktop = std::make_unique<testing::TestDesktop>(800, 600);
+        m_windows = std::make_unique<app::Windows>(m_desktop->services);
+        m_main = &m_windows->main();
+        QApplication::setActiveWindow(m_main);
+        if (set == 3)
+            m_main->mnuFindText3_Click();
+        row(set).view->setText(text);
+        row(set).box->setText(search);
+        m_main->cmdUpperCase->setFocus();
+    }
+
+    void find(int set)
+    {
+        switch (set) {
+        case 1: m_main->rnbFind1_Click(); break;
+        case 2: m_main->rnbFind2_Click(); break;
+        default: m_main->rnbFind3_Click(); break;
+        }
+    }
+
+    void findNext(int set)
+    {
+        switch (set) {
+        case 1: m_main->rnbFindNext1_Click(); break;
+        case 2: m_main->rnbFindNext2_Click(); break;
+        default: m_main->rnbFindNext3_Click(); break;
+        }
+    }
+
+    void select(int set, int start, int length)
+    {
+        QTextCursor cursor(row(set).view->document());
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        row(set).view->setTextCursor(cursor);
+    }
+
+    QPair<int, int> selection(int set) const
+    {
+        return {row(set).view->selStart(), row(set).view->selLength()};
+    }
+
+    void verifyDialogs()
+    {
+        QVERIFY2(m_desktop->dialogs.verify(), qPrintable(m_desktop->dialogs.failures().join('\n')));
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        m_windows.reset();
+        m_desktop.reset();
+    }
+
+    void sets_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::newRow("Bible view") << 1;
+        QTest::newRow("dictionary view") << 2;
+        QTest::newRow("composition area") << 3;
+    }
+
+    void findThenFindNextWalkTheMatches_data() { sets_data(); }
+    void findThenFindNextWalkTheMatches()
+    {
+        QFETCH(int, set);
+        prepare(set, QStringLiteral("The LORD is my shepherd.\r\nThe Lords of the earth; lord."),
+                QStringLiteral("lord"));
+        find(set);
+        QCOMPARE(selection(set), qMakePair(4, 4));
+        QVERIFY(row(set).view->hasFocus());
+        findNext(set);
+        QCOMPARE(selection(set), qMakePair(29, 4)); // "Lords", a part of a word
+        // Find again stays on the selected occurrence.
+        find(set);
+        QCOMPARE(selection(set), qMakePair(29, 4));
+        findNext(set);
+        QCOMPARE(selection(set), qMakePair(49, 4));
+        // Nothing after the last match: silence, and the last match stays selected.
+        findNext(set);
+        QCOMPARE(selection(set), qMakePair(49, 4));
+        verifyDialogs();
+    }
+
+    void selectionWithoutTheTextSaysNotFound_data() { sets_data(); }
+    void selectionWithoutTheTextSaysNotFound()
+    {
+        QFETCH(int, set);
+        prepare(set, QStringLiteral("grace upon grace"), QStringLiteral("grace"));
+        select(set, 6, 4); // "upon"
+        m_desktop->dialogs.expectMessage(kNotFound, 64, QString(), platform::vbOK);
+        find(set);
+        verifyDialogs();
+        QCOMPARE(selection(set), qMakePair(6, 4));
+    }
+
+    void leadingSpacesFindButStillSayNotFound_data() { sets_data(); }
+    void leadingSpacesFindButStillSayNotFound()
+    {
+        QFETCH(int, set);
+        prepare(set, QStringLiteral("by grace are ye saved"), QStringLiteral("  grace"));
+        m_desktop->dialogs.expectMessage(kNotFound, 64, QString(), platform::vbOK);
+        find(set);
+        verifyDialogs();
+        QCOMPARE(selection(set), qMakePair(3, 5));
+    }
+
+    void overlappingMatchesAreAllFound_data() { sets_data(); }
+    void overlappingMatchesAreAllFound()
+    {
+        QFETCH(int, set);
+        prepare(set, QStringLiteral("aaaa"), QStringLiteral("aa"));
+        find(set);
+        QCOMPARE(selection(set), qMakePair(0, 2));
+        findNext(set);
+        QCOMPARE(selection(set), qMakePair(1, 2));
+        findNext(set);
+        QCOMPARE(selection(set), qMakePair(2, 2));
+        findNext(set);
+        QCOMPARE(selection(set), qMakePair(2, 2));
+        verifyDialogs();
+    }
+
+    void findNextSkipsAnOccurrenceAtTheCaret_data() { sets_data(); }
+    void findNextSkipsAnOccurrenceAtTheCaret()
+    {
+        QFETCH(int, set);
+        prepare(set, QStringLiteral("amen and amen"), QStringLiteral("amen"));
+        select(set, 0, 0);
+        findNext(set);
+        QCOMPARE(selection(set), qMakePair(9, 4));
+        QVERIFY(row(set).view->hasFocus());
+    }
+
+    void emptyViewAndEmptySearch_data() { sets_data(); }
+    void emptyViewAndEmptySearch()
+    {
+        QFETCH(int, set);
+        prepare(set, QString(), QStringLiteral("grace"));
+        m_desktop->dialogs.expectMessage(kNotFound, 64, QString(), platform::vbOK);
+        find(set);
+        findNext(set);
+        QCOMPARE(selection(set), qMakePair(0, 0));
+        // An empty search box finds nothing, and Find says so.
+        row(set).view->setText(QStringLiteral("grace"));
+        row(set).box->setText(QString());
+        m_desktop->dialogs.expectMessage(kNotFound, 64, QString(), platform::vbOK);
+        find(set);
+        verifyDialogs();
+    }
+
+    void searchingTheSermonIsNoEdit()
+    {
+        prepare(3, QString(), QStringLiteral("peace"));
+        QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("peace be still"));
+        m_main->TextChanged = false;
+        select(3, 0, 0);
+        find(3);
+        findNext(3);
+        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("peace be still"));
+        QVERIFY(!m_main->TextChanged);
+    }
+
+    void formatFindOnAFreshWindow()
+    {
+        testing::TestDesktop desktop(800, 600);
+        app::Windows windows(desktop.services);
+        app::frmMain &main = windows.main();
+        QApplication::setActiveWindow(&main);
+        main.lstJoke->setFocus();
+        QVERIFY(!main.txtTextBox3->isVisibleTo(&main));
+        main.RichTextBox1->setText(QStringLiteral("alpha beta"));
+        main.mnuFindText3_Click();
+        QVERIFY(main.rnbFind3->isVisibleTo(&main));
+        QVERIFY(main.txtTextBox3->isVisibleTo(&main));
+        QVERIFY(main.rnbFindNext3->isVisibleTo(&main));
+        // The box holds its design text, one blank, which is searched for from SelStart + 1.
+        QCOMPARE(main.txtTextBox3->text(), QStringLiteral(" "));
+        QCOMPARE(main.RichTextBox1->selStart(), 5);
+        QCOMPARE(main.RichTextBox1->selLength(), 1);
+        QVERIFY(main.lstJoke->hasFocus());
+        // Shown again without harm; the next step moves on from the blank (none left).
+        main.txtTextBox3->setText(QStringLiteral("beta"));
+        main.mnuFindText3_Click();
+        QCOMPARE(main.RichTextBox1->selStart(), 6);
+        QVERIFY(desktop.dialogs.verify());
+    }
+
+    void leadingBlanksAreSpacesOnly()
+    {
+        QCOMPARE(search::withoutLeadingBlanks(QStringLiteral("  grace ")), QStringLiteral("grace "));
+        QCOMPARE(search::withoutLeadingBlanks(QStringLiteral("\t grace")), QStringLiteral("\t grace"));
+        QCOMPARE(search::withoutLeadingBlanks(QStringLiteral("   ")), QString());
+    }
+};
+
+QTEST_MAIN(TestSearch)
+#include "tst_search.moc"
