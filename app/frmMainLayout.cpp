@@ -61,9 +61,20 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, 
     return frame;
 }
 
+// An item of a sorted topic list: ordered alphabetically without regard to letter case.
+class CaseBlindItem : public QListWidgetItem
+{
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem &other) const override
+    {
+        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
+    }
+};
+
 QListWidget *makeTopicList(QWidget *parent, const char *name, QRect twips, int tabIndex,
                            const QStringList &items, const QColor &background,
-                           const QString &accessibleName)
+                           const QString &accessibleName, bool sorted = false)
 {
     auto *list = new QListWidget(parent);
     place(list, name, twips.x(), twips.y(), twips.width(), twips.height(), tabIndex);
@@ -78,7 +89,12 @@ QListWidget *makeTopicList(QWidget *parent, const char *name, QRect twips, int t
     list->setLineWidth(1);
     list->setContentsMargins(0, 0, 0, 0);
     paint(list, QPalette::Base, background);
-    list->addItems(items);
+    for (const QString &item : items)
+        list->addItem(new CaseBlindItem(item));
+    if (sorted) {
+        list->setSortingEnabled(true);
+        list->sortItems(Qt::AscendingOrder);
+    }
     // One item fills the whole box, so the list shows exactly one topic at a time.
     const int itemHeight = list->height() - 2 * list->frameWidth();
     for (int row = 0; row < list->count(); ++row)
@@ -246,11 +262,9 @@ void frmMain::buildControls()
     // The sermon types panel: its list is the frame's only child.
     lstSermonType = makeTopicList(frameSermonType, "lstSermonType", {120, 240, 2415, 255}, 6,
                                   reference::catalogues::sermonTopics(), colors::lightCyan(),
-                                  QStringLiteral("Sermon types and samples"));
+                                  QStringLiteral("Sermon types and samples"), true);
     lstSermonType->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     paint(lstSermonType, QPalette::Text, colors::darkPurple());
-    lstSermonType->setSortingEnabled(true);
-    lstSermonType->sortItems(Qt::AscendingOrder);
     RichTextBox4 = makeView(client, "RichTextBox4", {5520, 3720, 2415, 1935}, 15,
                             QStringLiteral("Sermon type text"), false);
 

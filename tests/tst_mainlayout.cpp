@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
+#include "reference/Catalogues.h"
 #include "widgets/RainButton.h"
 #include "Fakes.h"
 
@@ -124,6 +125,24 @@ private Q_SLOTS:
         }
         if (text != QLatin1String("*")) // a view's text is its source's record
             QCOMPARE(shown, text);
+    }
+
+    void listsHoldTheirCataloguesInOrder()
+    {
+        auto texts = [](QListWidget *list) {
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i)
+                items << list->item(i)->text();
+            return items;
+        };
+        QCOMPARE(texts(m_main->lstBible), reference::catalogues::bibleTopics());
+        QCOMPARE(texts(m_main->lstJoke), reference::catalogues::dictionaryTopics());
+        QCOMPARE(texts(m_main->LstQuote), reference::catalogues::quotationTopics());
+        QCOMPARE(texts(m_main->lstSermonType), reference::catalogues::sermonTopics());
+        QVERIFY(m_main->lstSermonType->isSortingEnabled());
+        // A new item finds its place without regard to letter case.
+        m_main->lstSermonType->addItem(QStringLiteral("basic"));
+        QCOMPARE(m_main->lstSermonType->item(1)->text(), QStringLiteral("basic"));
     }
 
     void sermonListIsTheFramesOnlyChild()
