@@ -1,5 +1,6 @@
 // The main window's life: loading, unloading, Exit and the animated close.
 
+#include "app/FileFailure.h"
 #include "app/NumberText.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
@@ -12,6 +13,10 @@
 #include "platform/System.h"
 
 #include <QCloseEvent>
+#include <QPointer>
+
+#include <limits>
+#include <optional>
 
 namespace app {
 
@@ -22,8 +27,20 @@ constexpr double kShrunkWidthTwips = 1680;
 
 QString fileFilter()
 {
-    return QStringLiteral("Text files (*.txt )|*.txt") + QStringLiteral("|Batch files (*.bat) | *.bat")
-           + QStringLiteral("|INI FILES (*ini) | *ini") + QStringLiteral("|All Files (*.*)| *.*");
+    return QStringLiteral("Text files (*.txt )|*.txt")
+        + QStringLiteral("|Batch files (*.bat) | *.bat")
+        + QStringLiteral("|INI FILES (*ini) | *ini") + QStringLiteral("|All Files (*.*)| *.*");
+}
+
+// speed x factor as a signed 16-bit product; none when it overflows, and the step that
+// needs it is then skipped.
+std::optional<qint16> product16(qint16 speed, int factor)
+{
+    const int product = int(speed) * factor;
+    if (product < std::numeric_limits<qint16>::min()
+        || product > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return qint16(product);
 }
 
 } // namespace
@@ -67,6 +84,12 @@ void frmMain::Form_Unload(bool &Cancel)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // Closed by its close control: an edited sermon is offered for saving, as New does, and
+    // Cancel keeps the window open. Exit has asked its own question already.
+    if (!m_unloading && !SaveChanges()) {
+        event->ignore();
+        return;
+    }
     bool cancel = false;
     Form_Unload(cancel);
     if (cancel) {
@@ -85,20 +108,20 @@ void frmMain::mnuFileExit_Click()
         if (TextChanged
             && dialogs.messageBox(QStringLiteral("Would you like to save your changes?"),
                                   platform::vbYesNo, QString())
-                   == platform::vbYes) {
+                == platform::vbYes) {
             CommonDialog1.Filter = fileFilter();
             CommonDialog1.Flags = 0;
             CommonDialog1.ShowSave();
             const QString failure = RichTextBox1->saveFile(CommonDialog1.FileName, 0);
             if (!failure.isEmpty()) {
                 // The sermon was not saved: say so and keep the window open.
-                dialogs.messageBox(QStringLiteral("The sermon could not be saved to \"%1\":\r%2")
-                                       .arg(CommonDialog1.FileName, failure),
+                dialogs.messageBox(saveFailureText(CommonDialog1.FileName, failure),
                                    platform::vbOKOnly, QString());
                 return;
             }
             TextChanged = false;
         }
+        m_unloading = true;
         coolCloseForm(*this, 20);
         m_windows.services().system.endProgram();
     } catch (const platform::CancelError &) {
@@ -115,24 +138,34 @@ void frmMain::coolCloseForm(QWidget &closeForm, qint16 speed)
     }
     platform::System &system = m_windows.services().system;
     platform::FormGeometry geometry(closeForm, m_windows.services().screen);
+    const QPointer<QWidget> window(&closeForm);
     closeForm.setWindowState(Qt::WindowNoState);
-    const auto sizeStep = static_cast<qint16>(speed * 10);
-    const auto edgeStep = static_cast<qint16>(speed * 5);
-    // Each phase also ends when a step no longer shrinks the window (the desktop may keep
-    // it larger than asked).
+    const std::optional<qint16> sizeStep = product16(speed, 10);
+    const std::optional<qint16> edgeStep = product16(speed, 5);
+    // Each phase also ends when a step no longer shrinks the window (the desktop may keep it
+    // larger than asked, or the speed may not shrink it at all), and the whole animation
+    // when the window was closed meanwhile by other means.
     while (geometry.height() > kShrunkHeightTwips) {
         system.doEvents();
+        if (!window || window->isHidden())
+            return;
         const double before = geometry.height();
-        geometry.setHeight(before - sizeStep);
-        geometry.setTop(geometry.top() + edgeStep);
+        if (sizeStep)
+            geometry.setHeight(float(before) - *sizeStep);
+        if (edgeStep)
+            geometry.setTop(float(geometry.top()) + *edgeStep);
         if (geometry.height() >= before)
             break;
     }
     while (geometry.width() > kShrunkWidthTwips) {
         system.doEvents();
+        if (!window || window->isHidden())
+            return;
         const double before = geometry.width();
-        geometry.setWidth(before - sizeStep);
-        geometry.setLeft(geometry.left() + edgeStep);
+        if (sizeStep)
+            geometry.setWidth(float(before) - *sizeStep);
+        if (edgeStep)
+            geometry.setLeft(float(geometry.left()) + *edgeStep);
         if (geometry.width() >= before)
             break;
     }
