@@ -1,17 +1,80 @@
-// joke.mdb: not built yet; writes the table with one placeholder record per key.
+// joke.mdb: the dictionary collection. Bible names from Strong's dictionaries, word usage
+// counted in the KJV, the Bible dictionary and the topical text book from Nave's Topical
+// Bible with KJV text. One record per distinct key of the dictionary list, in the list's order.
 
 #include "Builders.h"
 #include "ReferenceDatabase.h"
+#include "dictionary/BibleDictionary.h"
+#include "dictionary/BibleNames.h"
+#include "dictionary/NaveEntry.h"
+#include "dictionary/TopicalTextBook.h"
+#include "dictionary/WordUsage.h"
 #include "reference/Catalogues.h"
+#include "sword/Kjv.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <stdexcept>
 
 namespace tools {
 
+namespace {
+
+QStringList distinctKeysStartingWith(const QStringList &keys, const QStringList &prefixes)
+{
+    QStringList chosen;
+    for (const QString &key : keys) {
+        const bool matches =
+            std::any_of(prefixes.begin(), prefixes.end(),
+                        [&](const QString &prefix) { return key.startsWith(prefix); });
+        if (matches && !chosen.contains(key))
+            chosen << key;
+    }
+    return chosen;
+}
+
+} // namespace
+
 void buildDictionary(const QString &outFile, const QString &)
 {
-    ReferenceDatabase database(outFile, {QStringLiteral("VLJoke"), QStringLiteral("JokeSubject"),
-                                         QStringLiteral("Joketext")});
-    for (const QString &key : reference::catalogues::dictionaryTopics())
-        database.add(key, key);
+    const QStringList &keys = reference::catalogues::dictionaryTopics();
+    const Kjv kjv;
+    const QList<NaveEntry> nave = naveEntries();
+
+    QList<DictionaryRecord> records;
+    records << bibleNameRecords(distinctKeysStartingWith(keys, { QStringLiteral("BibleNames ") }),
+                                kjv);
+    records << wordUsageRecords(distinctKeysStartingWith(keys, { QStringLiteral("WordUsage ") }),
+                                kjv);
+    records << bibleDictionaryRecords(
+        distinctKeysStartingWith(keys, { QStringLiteral("BibleDict ") }), nave);
+    records << topicalTextBookRecords(nave, kjv);
+
+    QHash<QString, QString> textOf;
+    for (const DictionaryRecord &record : records) {
+        if (!keys.contains(record.key))
+            throw std::runtime_error(
+                QStringLiteral("a record was made for \"%1\", which the list does not have")
+                    .arg(record.key)
+                    .toStdString());
+        textOf.insert(record.key, record.text);
+    }
+
+    ReferenceDatabase database(
+        outFile,
+        { QStringLiteral("VLJoke"), QStringLiteral("JokeSubject"), QStringLiteral("Joketext") });
+    QStringList written;
+    for (const QString &key : keys) {
+        if (written.contains(key))
+            continue; // the seven "TopicalTextBook" rows share one record
+        const auto text = textOf.constFind(key);
+        if (text == textOf.cend())
+            throw std::runtime_error(
+                QStringLiteral("no record was made for \"%1\"").arg(key).toStdString());
+        database.add(key, text.value());
+        written << key;
+    }
     database.commit();
 }
 

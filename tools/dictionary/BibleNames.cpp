@@ -1,0 +1,275 @@
+#include "dictionary/BibleNames.h"
+
+#include "dictionary/InitialRange.h"
+#include "dictionary/Markup.h"
+#include "sword/Kjv.h"
+#include "sword/Lexicon.h"
+
+#include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace tools {
+
+namespace {
+
+// Strong's text with the module's leftovers cleaned: the braces around words, "H12 th" for
+// "12th", the blank in "David´ s", and the punctuation that ends a part.
+QString tidied(const QString &markup)
+{
+    static const QRegularExpression braces(QStringLiteral("[{}]"));
+    static const QRegularExpression ordinal(QStringLiteral("\\b[HG](\\d+) (st|nd|rd|th)\\b"));
+    static const QRegularExpression possessive(QStringLiteral("(\\w)[´'’] s\\b"));
+    static const QRegularExpression spaceBeforePunctuation(QStringLiteral(" ([,;:.)])"));
+    static const QRegularExpression edges(QStringLiteral("^[\\s,;:.-]+|[\\s,;:-]+$"));
+    QString text = markup::plainText(markup).remove(braces);
+    text.replace(ordinal, QStringLiteral("\\1\\2"));
+    text.replace(possessive, QStringLiteral("\\1's"));
+    text.replace(spaceBeforePunctuation, QStringLiteral("\\1"));
+    return text.remove(edges);
+}
+
+// "Abraham", "Beth-el" from "Abraham, Beth-el. Compare H3889". The Hebrew module writes some
+// lists with braces instead of commas ("Shimeah [from the {margin]} {Shimei} Shimi").
+QStringList renderingsOf(const QString &renderings)
+{
+    static const QRegularExpression crossReference(QStringLiteral("\\b(?:Compare|See)\\b.*$"));
+    static const QRegularExpression aside(QStringLiteral("\\[[^\\]]*\\]"));
+    static const QRegularExpression separators(QStringLiteral("[,;{}]|\\s+(?:and|or)\\s+"));
+    QStringList result;
+    const QString text = QString(renderings).remove(crossReference).remove(aside);
+    for (QString part : text.split(separators)) {
+        part = part.trimmed();
+        while (part.endsWith(QLatin1Char('.')))
+            part.chop(1);
+        if (!part.isEmpty())
+            result << part;
+    }
+    return result;
+}
+
+QStringList capitalised(const QStringList &renderings)
+{
+    QStringList result;
+    for (const QString &rendering : renderings) {
+        if (rendering.front().isUpper())
+            result << rendering;
+    }
+    return result;
+}
+
+QString defOf(const QString &tei)
+{
+    const qsizetype start = tei.lastIndexOf(QLatin1String("<def>"));
+    const qsizetype end = tei.lastIndexOf(QLatin1String("</def>"));
+    if (start < 0 || end < start)
+        return {};
+    return tei.mid(start + 5, end - start - 5);
+}
+
+// The meaning a Hebrew entry gives before the italic name, in italics and closed by ";":
+// "Contracted from H1 ...;<lb/> <hi>father of a multitude</hi>;<lb/>" or, on one line after
+// the derivation, "Plural of H178; water <hi>skins</hi>;".
+QString hebrewMeaning(const QString &beforeName)
+{
+    QString meaning;
+    for (const QString &segment : beforeName.split(QLatin1String("<lb/>"))) {
+        if (markup::plainText(segment).endsWith(QLatin1Char(';')))
+            meaning = segment;
+    }
+    meaning = meaning.trimmed();
+    meaning.chop(1); // the closing ";"
+    const qsizetype derivationEnd = meaning.lastIndexOf(QLatin1Char(';'));
+    if (derivationEnd >= 0)
+        meaning = meaning.mid(derivationEnd + 1);
+    if (!meaning.contains(QLatin1String("rend=\"italic\"")))
+        return {};
+    return tidied(meaning);
+}
+
+QString strongsNumber(QChar language, int number)
+{
+    return QString(language) + QString::number(number);
+}
+
+} // namespace
+
+QList<StrongsName> hebrewNames(int number, const QString &tei)
+{
+    // After the derivation and the meaning (each closed by ";") Strong writes the name in
+    // italics, braced ("{Abraham}") in most entries and plain ("Abijam", "Agagite") in some,
+    // then who or what it is, then " - " and the KJV's spellings.
+    static const QRegularExpression italic(QStringLiteral("<hi rend=\"italic\">([^<]*)</hi>"));
+    static const QRegularExpression leadingAlternatives(
+        QStringLiteral("^(?:\\([^)]*\\)\\s*|or\\s+\\p{Lu}\\S*\\s*)*(?:or\\s+)?"));
+    const QString def = defOf(tei);
+    const qsizetype renderingsAt = def.lastIndexOf(QLatin1String("- "));
+    if (renderingsAt < 0)
+        return {};
+    const QStringList renderings = renderingsOf(markup::plainText(def.mid(renderingsAt + 2)));
+    const QStringList spellings = capitalised(renderings);
+    if (spellings.isEmpty())
+        return {};
+
+    const qsizetype nameRegion = def.lastIndexOf(QLatin1Char(';'), renderingsAt) + 1;
+    QRegularExpressionMatch mark;
+    bool markStartsWithCapital = false;
+    for (auto match = italic.globalMatch(def, nameRegion); match.hasNext();) {
+        const QRegularExpressionMatch candidate = match.next();
+        if (candidate.capturedStart() >= renderingsAt)
+            break;
+        const QString content = candidate.captured(1).trimmed();
+        const QString name = QString(content).remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+        const bool isBraced = content.startsWith(QLatin1Char('{'));
+        if (!name.isEmpty() && (isBraced || name.front().isUpper())) {
+            mark = candidate;
+            markStartsWithCapital = name.front().isUpper();
+            break;
+        }
+    }
+    // A small-letter name ("{oboth}") may be a plain noun ("{elevation}", rendered "Most
+    // high"): such an entry counts only when every rendering is a name.
+    if (!mark.hasMatch() || (!markStartsWithCapital && spellings.size() != renderings.size()))
+        return {};
+
+    const QString meaning = hebrewMeaning(def.left(mark.capturedStart()));
+    QString description =
+        markup::plainText(def.mid(mark.capturedEnd(), renderingsAt - mark.capturedEnd()));
+    description.remove(QLatin1Char('{')).remove(QLatin1Char('}')).remove(leadingAlternatives);
+    description = tidied(description);
+    QList<StrongsName> names;
+    for (const QString &spelling : spellings)
+        names.append({ spelling, strongsNumber(QLatin1Char('H'), number), meaning, description });
+    return names;
+}
+
+QList<StrongsName> greekNames(int number, const QString &tei)
+{
+    // The betacode spelling of a proper noun starts with "*", the mark of a capital.
+    if (!tei.contains(QLatin1String("<orth type=\"writing\">*")))
+        return {};
+    QString def = defOf(tei);
+    const qsizetype origin = def.indexOf(QLatin1String("</orig>"));
+    if (origin >= 0)
+        def = def.mid(origin + 7);
+    const QString text = markup::plainText(def);
+    const qsizetype dashes = text.indexOf(QLatin1String(":--"));
+    if (dashes < 0)
+        return {};
+    QString namePart = text.left(dashes);
+    QString meaning;
+    const qsizetype semicolon = namePart.lastIndexOf(QLatin1Char(';'));
+    if (semicolon >= 0) {
+        meaning = tidied(namePart.left(semicolon));
+        namePart = namePart.mid(semicolon + 1).trimmed();
+    }
+    static const QRegularExpression asAName(QStringLiteral("^as a name,\\s*"));
+    namePart.remove(asAName);
+    // "Barnabas, an Israelite", "Moseus, Moses, or Mouses (i.e. Mosheh), the Hebrew lawgiver":
+    // the name as the Greek spells it, then who he is after the first comma that is followed
+    // by a small letter other than "or".
+    static const QRegularExpression whoFollows(QStringLiteral(", (?!or\\b)(?=\\p{Ll})"));
+    const QRegularExpressionMatch who = whoFollows.match(namePart);
+    const QString description = who.hasMatch() && namePart.front().isUpper()
+        ? tidied(namePart.mid(who.capturedEnd()))
+        : tidied(namePart);
+    QList<StrongsName> names;
+    for (const QString &spelling : capitalised(renderingsOf(text.mid(dashes + 3))))
+        names.append({ spelling, strongsNumber(QLatin1Char('G'), number), meaning, description });
+    return names;
+}
+
+namespace {
+
+QSet<QString> capitalisedKjvWords(const Kjv &kjv)
+{
+    static const QRegularExpression words(QStringLiteral("\\p{Lu}\\p{L}*(?:-\\p{L}+)*"));
+    QSet<QString> found;
+    for (int book = 1; book <= Kjv::bookCount; ++book) {
+        for (int chapter = 1; chapter <= kjv.chapterCount(book); ++chapter) {
+            for (int verse = 1; verse <= kjv.verseCount(book, chapter); ++verse) {
+                const QString text = kjv.verse(book, chapter, verse);
+                for (auto match = words.globalMatch(text); match.hasNext();)
+                    found.insert(match.next().captured(0));
+            }
+        }
+    }
+    return found;
+}
+
+bool inKjv(const QString &spelling, const QSet<QString> &kjvWords)
+{
+    const QStringList parts = spelling.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return !parts.isEmpty() && std::all_of(parts.begin(), parts.end(), [&](const QString &part) {
+        return kjvWords.contains(part);
+    });
+}
+
+QString nameLine(const StrongsName &name)
+{
+    QString line = QStringLiteral("  ");
+    if (!name.meaning.isEmpty())
+        line += QStringLiteral("meaning “%1”").arg(name.meaning);
+    if (!name.description.isEmpty())
+        line += (name.meaning.isEmpty() ? QString() : QStringLiteral(": ")) + name.description;
+    return line + QStringLiteral(" (%1)").arg(name.number);
+}
+
+QString groupedNumber(qsizetype number)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong(number));
+}
+
+} // namespace
+
+QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv)
+{
+    const QSet<QString> kjvWords = capitalisedKjvWords(kjv);
+    // Sorted by the spelling without regard to letter case; Hebrew before Greek, each by number.
+    QMap<QString, QList<StrongsName>> bySpelling;
+    auto collect = [&](const QList<StrongsName> &names) {
+        for (const StrongsName &name : names) {
+            if (!inKjv(name.kjvSpelling, kjvWords))
+                continue;
+            QList<StrongsName> &entries =
+                bySpelling[name.kjvSpelling.toLower() + QLatin1Char('\t') + name.kjvSpelling];
+            if (entries.isEmpty() || entries.last().number != name.number)
+                entries.append(name);
+        }
+    };
+    for (const LexiconEntry &entry : lexiconEntries("StrongsHebrew"))
+        collect(hebrewNames(entry.key.toInt(), entry.raw));
+    for (const LexiconEntry &entry : lexiconEntries("StrongsGreek"))
+        collect(greekNames(entry.key.toInt(), entry.raw));
+
+    QList<DictionaryRecord> records;
+    for (const QString &key : keys) {
+        const InitialRange range = InitialRange::ofKey(key);
+        QStringList blocks;
+        for (auto it = bySpelling.cbegin(); it != bySpelling.cend(); ++it) {
+            const QString &spelling = it.value().front().kjvSpelling;
+            if (!range.contains(spelling.front()))
+                continue;
+            QStringList lines { spelling };
+            for (const StrongsName &name : it.value())
+                lines << nameLine(name);
+            blocks << lines.join(QLatin1Char('\n'));
+        }
+        const QString about =
+            QStringLiteral("%1: the proper names of the Bible from %2, %3 names in the spelling "
+                           "of the King James Version, from Strong's Hebrew and Greek "
+                           "dictionaries (James Strong, 1890; public domain). Under each name: "
+                           "its meaning where Strong gives one, who or what it is, and its "
+                           "Strong's number (H Hebrew, G Greek).")
+                .arg(key, range.text(), groupedNumber(blocks.size()));
+        records.append({ key,
+                         about + QStringLiteral("\n\n") + blocks.join(QStringLiteral("\n\n"))
+                             + QLatin1Char('\n') });
+    }
+    return records;
+}
+
+} // namespace tools

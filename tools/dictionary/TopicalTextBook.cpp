@@ -1,0 +1,238 @@
+#include "dictionary/TopicalTextBook.h"
+
+#include "dictionary/TopicalTopics.h"
+#include "dictionary/VerseRange.h"
+#include "sword/Kjv.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace tools {
+
+namespace {
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+QString indent(int depth)
+{
+    return QString(2 * depth, QLatin1Char(' '));
+}
+
+QList<NaveLine> selectedLines(const NaveSelection &selection, const NaveEntry &entry)
+{
+    if (selection.part == NaveSelection::Part::WholeEntry)
+        return entry.lines;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < entry.lines.size() && start < 0; ++i) {
+        const NaveLine &line = entry.lines.at(i);
+        if (line.depth == 0 && line.heading == selection.section)
+            start = i;
+    }
+    if (start < 0)
+        fail(QStringLiteral("Nave's %1 has no sub-topic \"%2\"")
+                 .arg(entry.headword, selection.section));
+    switch (selection.part) {
+    case NaveSelection::Part::BeforeSection:
+        return entry.lines.mid(0, start);
+    case NaveSelection::Part::FromSection:
+        return entry.lines.mid(start);
+    default: {
+        qsizetype end = start + 1;
+        while (end < entry.lines.size() && entry.lines.at(end).depth > 0)
+            ++end;
+        return entry.lines.mid(start, end - start);
+    }
+    }
+}
+
+// "Psalms 34:3; 72:17; Isaiah 1:1": the book named once for a run of its references.
+QString referenceList(const QList<VerseRange> &ranges)
+{
+    QStringList parts;
+    int book = 0;
+    for (const VerseRange &range : ranges) {
+        QString text = readableReference(range);
+        if (range.book == book)
+            text = text.mid(Kjv::book(book).name.size() + 1);
+        book = range.book;
+        parts << text;
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+class TopicWriter
+{
+public:
+    TopicWriter(const TopicalTopic &topic, const Kjv &kjv)
+        : m_topic(topic)
+        , m_kjv(kjv)
+    { }
+
+    void addEntry(const QString &title, const QList<NaveLine> &lines)
+    {
+        m_lines << QString() << title;
+        for (const NaveLine &line : lines)
+            addLine(line);
+    }
+
+    int referenceCount() const { return m_referenceCount; }
+    QStringList lines() const { return m_lines; }
+
+private:
+    void addLine(const NaveLine &line)
+    {
+        if (!line.heading.isEmpty()) {
+            if (line.depth == 0)
+                m_lines << QString();
+            m_lines << indent(line.depth) + line.heading;
+        }
+        QList<VerseRange> listedOnly;
+        int written = 0;
+        for (const NaveReference &reference : line.references) {
+            const auto range = VerseRange::fromOsisRef(reference.osisRef);
+            if (!range)
+                continue; // the Apocrypha, which the KJV module does not have
+            ++m_referenceCount;
+            if (m_topic.referencesWrittenOut > 0 && written >= m_topic.referencesWrittenOut) {
+                listedOnly << *range;
+                continue;
+            }
+            ++written;
+            addPassage(*range, line.depth + 1);
+        }
+        if (!listedOnly.isEmpty())
+            m_lines << indent(line.depth + 1) + QStringLiteral("Also ") + referenceList(listedOnly);
+    }
+
+    // One verse on the reference's line; a longer passage under it, verse by verse, cut
+    // short after the topic's number of verses.
+    void addPassage(const VerseRange &range, int depth)
+    {
+        const QList<VersePosition> verses = versesOf(range, m_kjv);
+        const QString reference = readableReference(range);
+        if (verses.isEmpty()) {
+            m_lines << indent(depth) + reference;
+            return;
+        }
+        if (verses.size() == 1) {
+            const VersePosition &only = verses.front();
+            m_lines << indent(depth) + reference + QLatin1Char(' ')
+                    + m_kjv.verse(only.book, only.chapter, only.verse);
+            return;
+        }
+        const qsizetype shown = std::min<qsizetype>(verses.size(), m_topic.versesPerReference);
+        QString title = indent(depth) + reference;
+        if (shown == 1)
+            title += QStringLiteral(" (the first of %1 verses)").arg(verses.size());
+        else if (shown < verses.size())
+            title += QStringLiteral(" (the first %1 of %2 verses)").arg(shown).arg(verses.size());
+        m_lines << title;
+        int chapter = range.firstChapter;
+        for (qsizetype i = 0; i < shown; ++i) {
+            const VersePosition &verse = verses.at(i);
+            // A passage that runs into the next chapter says so at the turn.
+            const QString number = verse.chapter == chapter
+                ? QString::number(verse.verse)
+                : QStringLiteral("%1:%2").arg(verse.chapter).arg(verse.verse);
+            chapter = verse.chapter;
+            m_lines << indent(depth + 1) + number + QLatin1Char(' ')
+                    + m_kjv.verse(verse.book, verse.chapter, verse.verse);
+        }
+    }
+
+    const TopicalTopic &m_topic;
+    const Kjv &m_kjv;
+    QStringList m_lines;
+    int m_referenceCount = 0;
+};
+
+// "the entry FOX", "the entries GRACE OF GOD and GRACES", "the entry GOD up to its sub-topic KING"
+QString sourceDescription(const TopicalTopic &topic)
+{
+    QStringList parts;
+    for (const NaveSelection &source : topic.sources) {
+        switch (source.part) {
+        case NaveSelection::Part::WholeEntry:
+            parts << source.headword;
+            break;
+        case NaveSelection::Part::OneSection:
+            parts << QStringLiteral("%1 (its sub-topic %2)").arg(source.headword, source.section);
+            break;
+        case NaveSelection::Part::BeforeSection:
+            parts << QStringLiteral("%1 (up to its sub-topic %2)")
+                         .arg(source.headword, source.section);
+            break;
+        case NaveSelection::Part::FromSection:
+            parts << QStringLiteral("%1 (from its sub-topic %2 on)")
+                         .arg(source.headword, source.section);
+            break;
+        }
+    }
+    return (parts.size() == 1 ? QStringLiteral("the entry ") : QStringLiteral("the entries "))
+        + parts.join(QStringLiteral(" and "));
+}
+
+QString aboutLine(const TopicalTopic &topic)
+{
+    QString about = QStringLiteral("%1: %2, from the topical text book. %3Nave's Topical Bible "
+                                   "(Orville J. Nave; public domain), %4, with the text of each "
+                                   "reference written out from the King James Version (1769 text).")
+                        .arg(topic.key.simplified(), topic.title,
+                             topic.note.isEmpty() ? QString() : topic.note + QLatin1Char(' '),
+                             sourceDescription(topic));
+    if (topic.referencesWrittenOut > 0)
+        about += QStringLiteral(" Under each heading the first %1 references are written out and "
+                                "the rest listed.")
+                     .arg(topic.referencesWrittenOut);
+    if (topic.versesPerReference == 1)
+        about += QStringLiteral(" A passage shows its first verse.");
+    else
+        about += QStringLiteral(" A longer passage shows its first %1 verses.")
+                     .arg(topic.versesPerReference);
+    return about;
+}
+
+} // namespace
+
+QList<DictionaryRecord> topicalTextBookRecords(const QList<NaveEntry> &entries, const Kjv &kjv)
+{
+    QHash<QString, const NaveEntry *> byHeadword;
+    for (const NaveEntry &entry : entries) {
+        if (!byHeadword.contains(entry.headword))
+            byHeadword.insert(entry.headword, &entry);
+    }
+
+    QList<DictionaryRecord> records;
+    QStringList index;
+    for (const TopicalTopic &topic : topicalTopics()) {
+        TopicWriter writer(topic, kjv);
+        for (const NaveSelection &source : topic.sources) {
+            const NaveEntry *entry = byHeadword.value(source.headword);
+            if (!entry)
+                fail(QStringLiteral("Nave's has no entry %1").arg(source.headword));
+            writer.addEntry(entry->headword, selectedLines(source, *entry));
+        }
+        records.append({ topic.key,
+                         aboutLine(topic) + QLatin1Char('\n')
+                             + writer.lines().join(QLatin1Char('\n')) + QLatin1Char('\n') });
+        index << QStringLiteral("  \"%1\": %2, from %3; %4 references")
+                     .arg(topic.key.simplified(), topic.title, sourceDescription(topic))
+                     .arg(writer.referenceCount());
+    }
+
+    const QString indexText =
+        QStringLiteral("TopicalTextBook: the index of the topical text book. Each topic below is "
+                       "an outline from Nave's Topical Bible (Orville J. Nave; public domain) "
+                       "with the text of its Bible references written out from the King James "
+                       "Version (1769 text). Choose a topic in the list to read it:\n\n")
+        + index.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    records.prepend({ topicalIndexKey(), indexText });
+    return records;
+}
+
+} // namespace tools
