@@ -19,6 +19,7 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(
         xvfb xdotool x11-utils imagemagick   # the desktop smoke test
         unrtf                                 # an independent reader for our rich text files
+        libreoffice-writer-nogui              # a second one (its test is skipped without it)
         libbenchmark-dev                      # the benchmarks
     )
 fi
