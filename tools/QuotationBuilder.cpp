@@ -1,17 +1,116 @@
-// quote.mdb: not built yet; writes the table with one placeholder record per key.
+// quote.mdb: one record per quotation topic, made from the reviewed selections under
+// data/quotes/ and the public-domain texts of the installed packages (the Treasury of David,
+// the King James Version, the fortunes files). The repository holds only where each
+// quotation is found; see data/quotes/README.md for the rules that chose them.
 
 #include "Builders.h"
 #include "ReferenceDatabase.h"
+#include "quotes/QuoteSelection.h"
+#include "quotes/QuoteSources.h"
 #include "reference/Catalogues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <stdexcept>
 
 namespace tools {
 
-void buildQuotations(const QString &outFile, const QString &)
+namespace {
+
+using namespace quotes;
+
+QString readText(const QString &path)
 {
-    ReferenceDatabase database(outFile, {QStringLiteral("VLQuote"), QStringLiteral("QuoteSubject"),
-                                         QStringLiteral("QuoteText")});
-    for (const QString &key : reference::catalogues::quotationTopics())
-        database.add(key, key);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+[[noreturn]] void refuse(const QString &key, const QString &why)
+{
+    throw std::runtime_error(
+        QStringLiteral("quotation topic \"%1\": %2").arg(key, why).toStdString());
+}
+
+// A number closing a key ("Fool 26") is the most quotations its record may hold.
+int capOf(const QString &key)
+{
+    static const QRegularExpression number(QStringLiteral(" ([0-9]+)$"));
+    const auto match = number.match(key);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// Each catalogue key must have exactly one selection, and nothing else may have one.
+QHash<QString, TopicSelection> selectionsByKey(const QList<TopicSelection> &topics)
+{
+    QHash<QString, TopicSelection> byKey;
+    const QStringList &keys = reference::catalogues::quotationTopics();
+    const QSet<QString> known(keys.begin(), keys.end());
+    for (const TopicSelection &topic : topics) {
+        if (!known.contains(topic.key))
+            refuse(topic.key, QStringLiteral("not a key of the quotations catalogue"));
+        if (byKey.contains(topic.key))
+            refuse(topic.key, QStringLiteral("selected twice"));
+        byKey.insert(topic.key, topic);
+    }
+    for (const QString &key : keys)
+        if (!byKey.contains(key))
+            refuse(key, QStringLiteral("has no selection"));
+    return byKey;
+}
+
+QString recordText(const TopicSelection &topic, QuoteSources &sources)
+{
+    if (topic.title.isEmpty())
+        refuse(topic.key, QStringLiteral("has no title"));
+    if (topic.quotes.isEmpty())
+        refuse(topic.key, QStringLiteral("has no quotations"));
+    const int cap = capOf(topic.key);
+    if (cap >= 0 && topic.quotes.size() > cap)
+        refuse(
+            topic.key,
+            QStringLiteral("holds %1 quotations, more than %2").arg(topic.quotes.size()).arg(cap));
+    QStringList parts { topic.title };
+    QSet<QString> seen;
+    for (const SelectedQuote &quote : topic.quotes) {
+        const QString entry = sources.entry(quote);
+        if (seen.contains(entry))
+            refuse(topic.key, QStringLiteral("line %1 repeats a quotation").arg(quote.line));
+        seen.insert(entry);
+        parts.append(entry);
+    }
+    return parts.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
+}
+
+} // namespace
+
+void buildQuotations(const QString &outFile, const QString &dataDir)
+{
+    const QDir folder(QDir(dataDir).filePath(QStringLiteral("quotes")));
+    const QHash<QString, TopicSelection> selections = selectionsByKey(
+        parseTopicSelection(readText(folder.filePath(QStringLiteral("topics.txt")))));
+    const QStringList blocked =
+        parseWordList(readText(folder.filePath(QStringLiteral("blocklist.txt"))));
+    QuoteSources sources(parseWriters(readText(folder.filePath(QStringLiteral("writers.txt")))));
+
+    ReferenceDatabase database(
+        outFile,
+        { QStringLiteral("VLQuote"), QStringLiteral("QuoteSubject"), QStringLiteral("QuoteText") });
+    for (const QString &key : reference::catalogues::quotationTopics()) {
+        const QString text = recordText(selections.value(key), sources);
+        const QStringList found = blockedWordsIn(text, blocked);
+        if (!found.isEmpty())
+            refuse(
+                key,
+                QStringLiteral("holds the blocked words %1").arg(found.join(QStringLiteral(", "))));
+        database.add(key, text);
+    }
     database.commit();
 }
 
