@@ -6,12 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using editor::RichTextBox;
@@ -230,22 +232,32 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 0);
     }
 
-    void clearAllEmptiesTheTextAndKeepsTheName()
+    void clearAllThenSaveWritesAnEmptyText()
     {
-        m_main->DocumentFile = QStringLiteral("/tmp/sermon.txt");
-        m_main->setWindowTitle(QStringLiteral("Text Editor - /tmp/sermon.txt"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sermon.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Grace and peace\r\n");
+        file.close();
+        m_main->DocumentFile = path;
+        m_main->setWindowTitle(QStringLiteral("Text Editor - ") + path);
         m_main->TextChanged = false;
         m_main->IgnoreNextChange = false;
 
         trigger("mnuClearAll");
 
         QCOMPARE(m_box->text(), QString());
-        QCOMPARE(m_main->DocumentFile, QStringLiteral("/tmp/sermon.txt"));
-        QCOMPARE(m_main->windowTitle(), QStringLiteral("Text Editor - /tmp/sermon.txt"));
+        QCOMPARE(m_main->DocumentFile, path);
+        QCOMPARE(m_main->windowTitle(), QStringLiteral("Text Editor - ") + path);
         QVERIFY(m_main->TextChanged); // an edit like any other
 
+        trigger("mnuSaveFile");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("\r\n"));
+        QVERIFY(!m_main->TextChanged);
+
         // On an empty text it changes nothing, not even the document's edited state.
-        m_main->TextChanged = false;
         trigger("mnuClearAll");
         QVERIFY(!m_main->TextChanged);
     }
