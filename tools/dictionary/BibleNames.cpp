@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tools {
@@ -245,28 +246,38 @@ QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv
     for (const LexiconEntry &entry : lexiconEntries("StrongsGreek"))
         collect(greekNames(entry.key.toInt(), entry.raw));
 
+    QList<InitialRange> ranges;
+    for (const QString &key : keys)
+        ranges << InitialRange::ofKey(key);
+    QList<QStringList> blocks(keys.size());
+    for (auto it = bySpelling.cbegin(); it != bySpelling.cend(); ++it) {
+        const QString &spelling = it.value().front().kjvSpelling;
+        // Æneas is filed under A.
+        const QChar initial =
+            spelling.startsWith(QStringLiteral("Æ")) ? QLatin1Char('A') : spelling.front();
+        const auto owner =
+            std::find_if(ranges.cbegin(), ranges.cend(),
+                         [&](const InitialRange &range) { return range.contains(initial); });
+        if (owner == ranges.cend())
+            throw std::runtime_error(
+                QStringLiteral("no Bible names key covers \"%1\"").arg(spelling).toStdString());
+        QStringList lines { spelling };
+        for (const StrongsName &name : it.value())
+            lines << nameLine(name);
+        blocks[owner - ranges.cbegin()] << lines.join(QLatin1Char('\n'));
+    }
+
     QList<DictionaryRecord> records;
-    for (const QString &key : keys) {
-        const InitialRange range = InitialRange::ofKey(key);
-        QStringList blocks;
-        for (auto it = bySpelling.cbegin(); it != bySpelling.cend(); ++it) {
-            const QString &spelling = it.value().front().kjvSpelling;
-            if (!range.contains(spelling.front()))
-                continue;
-            QStringList lines { spelling };
-            for (const StrongsName &name : it.value())
-                lines << nameLine(name);
-            blocks << lines.join(QLatin1Char('\n'));
-        }
+    for (qsizetype i = 0; i < keys.size(); ++i) {
         const QString about =
             QStringLiteral("%1: the proper names of the Bible from %2, %3 names in the spelling "
                            "of the King James Version, from Strong's Hebrew and Greek "
                            "dictionaries (James Strong, 1890; public domain). Under each name: "
                            "its meaning where Strong gives one, who or what it is, and its "
                            "Strong's number (H Hebrew, G Greek).")
-                .arg(key, range.text(), groupedNumber(blocks.size()));
-        records.append({ key,
-                         about + QStringLiteral("\n\n") + blocks.join(QStringLiteral("\n\n"))
+                .arg(keys.at(i), ranges.at(i).text(), groupedNumber(blocks.at(i).size()));
+        records.append({ keys.at(i),
+                         about + QStringLiteral("\n\n") + blocks.at(i).join(QStringLiteral("\n\n"))
                              + QLatin1Char('\n') });
     }
     return records;

@@ -1,0 +1,488 @@
+// Checks the built bible.mdb and joke.mdb against the catalogues: every key is found by an
+// indexed look-up on its own record, the Bible records hold every verse once and read as a
+// reader expects, the dictionary families keep to their keys, and no record carries markup.
+
+#include "reference/Catalogues.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QString kBuiltDataDir = QStringLiteral(VESPERLINE_BUILT_DATA_DIR);
+
+const char *const kBibleLookup =
+    "SELECT rowid, Subject, text FROM \"Contacts\" INDEXED BY \"books\" WHERE Subject = ?1";
+const char *const kBibleAll = "SELECT rowid, Subject, text FROM \"Contacts\" ORDER BY rowid";
+const char *const kJokeLookup = "SELECT rowid, Subject, Joketext FROM \"VLJoke\" INDEXED BY "
+                                "\"JokeSubject\" WHERE Subject = ?1";
+const char *const kJokeAll = "SELECT rowid, Subject, Joketext FROM \"VLJoke\" ORDER BY rowid";
+
+struct Row
+{
+    qint64 rowid = 0;
+    QString subject;
+    QString text;
+};
+
+// A built database, opened read-only.
+class Database
+{
+public:
+    explicit Database(const QString &file)
+    {
+        const QByteArray path = (kBuiltDataDir + QLatin1Char('/') + file).toUtf8();
+        if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+    }
+    ~Database() { sqlite3_close(m_db); }
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    bool isOpen() const { return m_db != nullptr; }
+
+    // The rows of a fixed statement, with `key` bound as ?1 where it has one.
+    QList<Row> rows(const char *sql, const QString &key = QString()) const
+    {
+        QList<Row> found;
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            return found;
+        const QByteArray keyUtf8 = key.toUtf8();
+        if (sqlite3_bind_parameter_count(statement) > 0)
+            sqlite3_bind_text(statement, 1, keyUtf8.constData(), int(keyUtf8.size()),
+                              SQLITE_STATIC);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto column = [&](int index) {
+                return QString::fromUtf8(
+                    reinterpret_cast<const char *>(sqlite3_column_text(statement, index)),
+                    sqlite3_column_bytes(statement, index));
+            };
+            found.append({ sqlite3_column_int64(statement, 0), column(1), column(2) });
+        }
+        sqlite3_finalize(statement);
+        return found;
+    }
+
+    // The columns of a named index, in order.
+    QStringList indexColumns(const char *index) const
+    {
+        QStringList columns;
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, "SELECT name FROM pragma_index_info(?1)", -1, &statement,
+                               nullptr)
+            != SQLITE_OK)
+            return columns;
+        sqlite3_bind_text(statement, 1, index, -1, SQLITE_STATIC);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            columns << QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        return columns;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+QStringList linesOf(const QString &text)
+{
+    return text.split(QStringLiteral("\r\n"));
+}
+
+// The books as the Bible records name their chapters ("1 Samuel 3", "Psalms 23").
+const QStringList &bookNames()
+{
+    static const QStringList names = { "Genesis",
+                                       "Exodus",
+                                       "Leviticus",
+                                       "Numbers",
+                                       "Deuteronomy",
+                                       "Joshua",
+                                       "Judges",
+                                       "Ruth",
+                                       "1 Samuel",
+                                       "2 Samuel",
+                                       "1 Kings",
+                                       "2 Kings",
+                                       "1 Chronicles",
+                                       "2 Chronicles",
+                                       "Ezra",
+                                       "Nehemiah",
+                                       "Esther",
+                                       "Job",
+                                       "Psalms",
+                                       "Proverbs",
+                                       "Ecclesiastes",
+                                       "Song of Solomon",
+                                       "Isaiah",
+                                       "Jeremiah",
+                                       "Lamentations",
+                                       "Ezekiel",
+                                       "Daniel",
+                                       "Hosea",
+                                       "Joel",
+                                       "Amos",
+                                       "Obadiah",
+                                       "Jonah",
+                                       "Micah",
+                                       "Nahum",
+                                       "Habakkuk",
+                                       "Zephaniah",
+                                       "Haggai",
+                                       "Zechariah",
+                                       "Malachi",
+                                       "Matthew",
+                                       "Mark",
+                                       "Luke",
+                                       "John",
+                                       "Acts",
+                                       "Romans",
+                                       "1 Corinthians",
+                                       "2 Corinthians",
+                                       "Galatians",
+                                       "Ephesians",
+                                       "Philippians",
+                                       "Colossians",
+                                       "1 Thessalonians",
+                                       "2 Thessalonians",
+                                       "1 Timothy",
+                                       "2 Timothy",
+                                       "Titus",
+                                       "Philemon",
+                                       "Hebrews",
+                                       "James",
+                                       "1 Peter",
+                                       "2 Peter",
+                                       "1 John",
+                                       "2 John",
+                                       "3 John",
+                                       "Jude",
+                                       "Revelation" };
+    return names;
+}
+
+QStringList distinct(const QStringList &keys)
+{
+    QStringList result;
+    for (const QString &key : keys) {
+        if (!result.contains(key))
+            result << key;
+    }
+    return result;
+}
+
+QString recordOf(const Database &database, const char *lookup, const QString &key)
+{
+    const QList<Row> rows = database.rows(lookup, key);
+    return rows.size() == 1 ? rows.front().text : QString();
+}
+
+} // namespace
+
+class BibleDictionaryDataTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(Database(QStringLiteral("bible.mdb")).isOpen(), "bible.mdb is not built");
+        QVERIFY2(Database(QStringLiteral("joke.mdb")).isOpen(), "joke.mdb is not built");
+    }
+
+    void everyKeySeeksItsOwnRecord_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("records");
+        QTest::newRow("bible") << QStringLiteral("bible.mdb") << QStringLiteral("books")
+                               << reference::catalogues::bibleTopics() << 117;
+        QTest::newRow("dictionary") << QStringLiteral("joke.mdb") << QStringLiteral("JokeSubject")
+                                    << reference::catalogues::dictionaryTopics() << 87;
+    }
+
+    void everyKeySeeksItsOwnRecord()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, index);
+        QFETCH(QStringList, keys);
+        QFETCH(int, records);
+        const Database database(file);
+        const bool bible = file == QLatin1String("bible.mdb");
+        QCOMPARE(database.indexColumns(index.toUtf8().constData()), QStringList { "Subject" });
+        QCOMPARE(database.rows(bible ? kBibleAll : kJokeAll).size(), records);
+        QSet<qint64> seen;
+        for (const QString &key : keys) {
+            const QList<Row> found = database.rows(bible ? kBibleLookup : kJokeLookup, key);
+            QVERIFY2(
+                found.size() == 1,
+                qPrintable(QStringLiteral("\"%1\" finds %2 records").arg(key).arg(found.size())));
+            QCOMPARE(found.front().subject, key);
+            QVERIFY2(found.front().text.size() > 200, qPrintable(key));
+            seen.insert(found.front().rowid);
+            // Each record says first what it is; a dictionary record names its key.
+            const QString firstLine = linesOf(found.front().text).front();
+            if (bible)
+                QVERIFY2(firstLine.endsWith(
+                             QLatin1String("King James Version (the 1769 text, public domain)")),
+                         qPrintable(firstLine));
+            else
+                QVERIFY2(firstLine.startsWith(key.simplified() + QLatin1Char(':')),
+                         qPrintable(firstLine));
+        }
+        QCOMPARE(seen.size(), records); // no two keys share a record, but the repeated one
+    }
+
+    void repeatedTopicalRowsShareOneIndexRecord()
+    {
+        const Database database(QStringLiteral("joke.mdb"));
+        const QStringList &keys = reference::catalogues::dictionaryTopics();
+        QCOMPARE(keys.count(QStringLiteral("TopicalTextBook")), 7);
+        const QList<Row> found = database.rows(kJokeLookup, QStringLiteral("TopicalTextBook"));
+        QCOMPARE(found.size(), 1);
+        // The index lists every topic of the list by its key.
+        for (const QString &key : keys) {
+            if (key.startsWith(QLatin1String("TopicalText"))
+                && key != QLatin1String("TopicalTextBook"))
+                QVERIFY2(found.front().text.contains(QLatin1Char('"') + key.simplified()
+                                                     + QLatin1Char('"')),
+                         qPrintable(key));
+        }
+    }
+
+    void firstRowsReadWell()
+    {
+        QCOMPARE(Database(QStringLiteral("bible.mdb")).rows(kBibleAll).front().subject,
+                 QStringLiteral("Genesis 1-16"));
+        QCOMPARE(Database(QStringLiteral("joke.mdb")).rows(kJokeAll).front().subject,
+                 QStringLiteral("BibleNames A-J"));
+    }
+
+    // Chapter lines ("Psalms 23") and numbered verses: every chapter once, its verses numbered
+    // 1, 2, 3 ... with none missing, 31,102 verses in all.
+    void bibleHoldsEveryVerseOnce()
+    {
+        const Database database(QStringLiteral("bible.mdb"));
+        const QRegularExpression chapterLine(
+            QStringLiteral("^(%1) (\\d+)$").arg(bookNames().join(QLatin1Char('|'))));
+        const QRegularExpression verseLine(QStringLiteral("^(\\d+) \\S"));
+        QSet<QString> chapters;
+        int verses = 0;
+        for (const Row &row : database.rows(kBibleAll)) {
+            int expectedVerse = 0;
+            for (const QString &line : linesOf(row.text)) {
+                if (chapterLine.match(line).hasMatch()) {
+                    QVERIFY2(!chapters.contains(line), qPrintable(line));
+                    chapters.insert(line);
+                    expectedVerse = 1;
+                    continue;
+                }
+                const QRegularExpressionMatch verse = verseLine.match(line);
+                if (!verse.hasMatch() || expectedVerse == 0)
+                    continue;
+                QVERIFY2(verse.captured(1).toInt() == expectedVerse,
+                         qPrintable(QStringLiteral("%1: %2").arg(row.subject, line.left(40))));
+                ++expectedVerse;
+                ++verses;
+            }
+        }
+        QCOMPARE(chapters.size(), 1189);
+        QCOMPARE(verses, 31102);
+    }
+
+    void bibleSpotChecks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("lines"); // consecutive lines of the record
+        QTest::newRow("Genesis 1:1")
+            << "Genesis 1-16"
+            << QStringList { "Genesis 1",
+                             "1 In the beginning God created the heaven and the earth." };
+        QTest::newRow("Psalm 23 with its title")
+            << "Psalms 1-33"
+            << QStringList { "Psalms 23", "A Psalm of David.",
+                             "1 The LORD is my shepherd; I shall not want." };
+        QTest::newRow("Psalm 150 in Psalms 136-50")
+            << "Psalms 136-50"
+            << QStringList {
+                   "6 Let every thing that hath breath praise the LORD. Praise ye the LORD."
+               };
+        QTest::newRow("Psalm 119 letter heading")
+            << "Psalms 101-135"
+            << QStringList {
+                   "Psalms 119", "א ALEPH.",
+                   "1 Blessed are the undefiled in the way, who walk in the law of the LORD."
+               };
+        QTest::newRow("John 3:16")
+            << "John 1-10"
+            << QStringList {
+                   "16 For God so loved the world, that he gave his only begotten Son, that "
+                   "whosoever believeth in him should not perish, but have everlasting life."
+               };
+        QTest::newRow("Revelation 22:21")
+            << "Revelation 12-22"
+            << QStringList { "21 The grace of our Lord Jesus Christ be with you all. Amen.", "" };
+        QTest::newRow("stray code gone from Exodus 6:3")
+            << "Exodus 1-12"
+            << QStringList {
+                   "3 And I appeared unto Abraham, unto Isaac, and unto Jacob, by the name of "
+                   "God Almighty, but by my name JEHOVAH was I not known to them."
+               };
+        QTest::newRow("misspelt key Exra") << "Exra" << QStringList { "Ezra 10" };
+        QTest::newRow("misspelt key Obediah") << "Obediah" << QStringList { "Obadiah 1" };
+        QTest::newRow("Song") << "Song" << QStringList { "Song of Solomon 8" };
+        QTest::newRow("last chapters of Joshua") << "Joshua 11-21" << QStringList { "Joshua 24" };
+    }
+
+    void bibleSpotChecks()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, lines);
+        const QString text = recordOf(Database(QStringLiteral("bible.mdb")), kBibleLookup, key);
+        QVERIFY2(text.contains(lines.join(QStringLiteral("\r\n"))), qPrintable(key));
+    }
+
+    // Names and words sit under the key whose initials they start with.
+    void initialRangesHold_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("initials");
+        QTest::addColumn<QString>("entryPattern"); // captures an entry's first letter
+        const QString name = QStringLiteral("^(\\p{L})[^:]*$"); // a name line, unindented
+        const QString word =
+            QStringLiteral("^(\\p{L})\\S*: (?:once|[\\d,]+ times)"); // "earth: 987 times"
+        QTest::newRow("names A-J") << "BibleNames A-J"
+                                   << "ABCDEFGHIJ" << name;
+        QTest::newRow("names K-Z") << "BibleNames K-Z"
+                                   << "KLMNOPQRSTUVWXYZ" << name;
+        QTest::newRow("words A-B") << "WordUsage A-B"
+                                   << "AB" << word;
+        QTest::newRow("words E- G") << "WordUsage E- G"
+                                    << "EFG" << word;
+        QTest::newRow("words U-Z") << "WordUsage U-Z"
+                                   << "UVWXYZ" << word;
+    }
+
+    void initialRangesHold()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, initials);
+        QFETCH(QString, entryPattern);
+        const QString text = recordOf(Database(QStringLiteral("joke.mdb")), kJokeLookup, key);
+        const QRegularExpression entry(entryPattern);
+        const QStringList lines = linesOf(text);
+        int entries = 0;
+        for (const QString &line : lines.mid(1)) {
+            const QRegularExpressionMatch match = entry.match(line);
+            if (!match.hasMatch() || line.startsWith(key))
+                continue;
+            const QString initial =
+                match.captured(1).toUpper().replace(QStringLiteral("Æ"), QStringLiteral("A"));
+            QVERIFY2(initials.contains(initial.front()), qPrintable(line));
+            ++entries;
+        }
+        QVERIFY2(entries > 500, qPrintable(QString::number(entries)));
+    }
+
+    void dictionarySpotChecks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a name with its meaning")
+            << "BibleNames A-J"
+            << QStringList { "Abraham",
+                             "  meaning “father of a multitude”: the later name of Abram (H85)" };
+        QTest::newRow("a Greek name") << "BibleNames A-J" << QStringList { "Barnabas" };
+        QTest::newRow("word usage")
+            << "WordUsage K-N" << QStringList { "LORD: 7,964 times, first in Genesis 2:4" };
+        QTest::newRow("how words were counted")
+            << "WordUsage S-T"
+            << QStringList { "How the words were counted: in the text of all 31,102 verses" };
+        QTest::newRow("dictionary before ABJECTS")
+            << "BibleDict ALPHA"
+            << QStringList { "AARON", "  Lineage of Ex 6:16-20; Jos 21:4,10; 1Ch 6:2,3; 23:13" };
+        QTest::newRow("headword just before a bound")
+            << "BibleDict JUPITER"
+            << QStringList { "LAW",
+                             "  General scriptures concerning Ps 19:7-9; 119:1-8; Pr 28:4,5; Mt "
+                             "22:21; Lu 16:17; 20:22-25; Ro 2:14,15; 7:7,12,14; 13:10; 1Ti "
+                             "1:5,8-10; Jas 1:25; 1Jo 3:4; 5:3" };
+        QTest::newRow("topic with verse text")
+            << "TopicalTextBook FOX"
+            << QStringList {
+                   "FIGURATIVE", "  Of unfaithful prophets",
+                   "    Ezekiel 13:4 O Israel, thy prophets are like the foxes in the deserts."
+               };
+        QTest::newRow("GRACE from two entries")
+            << "TopicalTextBook GRACE" << QStringList { "GRACES" };
+        QTest::newRow("RED HEIFER whole chapter")
+            << "TopicalTextBook RED HEIFER"
+            << QStringList { "  Numbers 19",
+                             "    1 And the LORD spake unto Moses and unto Aaron, saying," };
+        QTest::newRow("TITLES of Jesus")
+            << "TopicalTextBook  TITLES" << QStringList { "  Wonderful" };
+        QTest::newRow("PILGRIMS from STRANGERS")
+            << "TopicalTextBook PILGRIMS" << QStringList { "STRANGERS" };
+        QTest::newRow("GOD, second part")
+            << "TopicalTextBook CONCERNING GOD" << QStringList { "KING" };
+    }
+
+    void dictionarySpotChecks()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, lines);
+        const QString text = recordOf(Database(QStringLiteral("joke.mdb")), kJokeLookup, key);
+        QVERIFY2(text.contains(QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n"))),
+                 qPrintable(key));
+    }
+
+    void topicalRecordsStayReadable()
+    {
+        const Database database(QStringLiteral("joke.mdb"));
+        for (const QString &key : distinct(reference::catalogues::dictionaryTopics())) {
+            if (!key.startsWith(QLatin1String("TopicalText")))
+                continue;
+            const qsizetype bytes = recordOf(database, kJokeLookup, key).toUtf8().size();
+            QVERIFY2(bytes > 1000 && bytes <= 200 * 1024,
+                     qPrintable(QStringLiteral("%1: %2 bytes").arg(key).arg(bytes)));
+        }
+    }
+
+    // UTF-8 text with CR LF line breaks, no tag or markup left, no blanks at a line's end
+    // and no doubled blank inside a line.
+    void noRecordCarriesMarkup_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("bible");
+        QTest::newRow("bible") << QStringLiteral("bible.mdb") << true;
+        QTest::newRow("dictionary") << QStringLiteral("joke.mdb") << false;
+    }
+
+    void noRecordCarriesMarkup()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, bible);
+        const QRegularExpression markup(
+            QStringLiteral("[<>\\\\{}¶]|&#?\\w+;|\\S  |[ \\t]\\r\\n|\\r(?!\\n)|(?<!\\r)\\n"));
+        for (const Row &row : Database(file).rows(bible ? kBibleAll : kJokeAll)) {
+            const QRegularExpressionMatch found = markup.match(row.text);
+            QVERIFY2(
+                !found.hasMatch(),
+                qPrintable(QStringLiteral("%1: \"%2\"")
+                               .arg(row.subject,
+                                    row.text.mid(std::max<qsizetype>(0, found.capturedStart() - 30),
+                                                 60))));
+            QVERIFY(!row.text.contains(QChar::ReplacementCharacter));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(BibleDictionaryDataTest)
+#include "tst_bibledictionarydata.moc"
