@@ -14,24 +14,52 @@ namespace editor {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 // The document's plain text with one character per document position: a paragraph break
 // is '\n', and a line separator stays a single character too.
 QString positionalText(const QTextDocument &document) { return document.toPlainText(); }
 
-QString toCrLf(QString text)
+// Both conversions are linear and allocate once: documents of many megabytes go through
+// them on every Open and Save.
+QString toCrLf(const QString &text)
 {
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), kCrLf);
-    return text;
+    qsizetype breaks = 0;
+    for (const QChar ch : text)
+        breaks += (ch == u'\n' || ch == QChar::LineSeparator);
+    if (breaks == 0)
+        return text;
+    QString crLf(text.size() + breaks, Qt::Uninitialized);
+    QChar *out = crLf.data();
+    for (const QChar ch : text) {
+        if (ch == u'\n' || ch == QChar::LineSeparator) {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        } else {
+            *out++ = ch;
+        }
+    }
+    return crLf;
 }
 
-QString fromCrLf(QString text)
+// CR LF and a lone CR each become one '\n'.
+QString fromCrLf(const QString &text)
 {
-    text.replace(kCrLf, QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    if (!text.contains(u'\r'))
+        return text;
+    QString lf(text.size(), Qt::Uninitialized);
+    QChar *out = lf.data();
+    const QChar *in = text.constData();
+    const QChar *end = in + text.size();
+    while (in != end) {
+        if (*in == u'\r') {
+            *out++ = u'\n';
+            if (++in != end && *in == u'\n')
+                ++in;
+        } else {
+            *out++ = *in++;
+        }
+    }
+    lf.truncate(out - lf.constData());
+    return lf;
 }
 
 bool isBold(const QTextCharFormat &f) { return f.fontWeight() > QFont::Normal; }

@@ -107,7 +107,8 @@ TextFileRead readTextFile(const QString &path)
 
 QString writeTextFile(const QString &path, const QString &text)
 {
-    return writeWholeFile(path, encodeTextFile(text));
+    // The text and its CR LF go out as two parts, sparing a copy of a large document.
+    return writeWholeFile(path, { text.toUtf8(), "\r\n" });
 }
 
 } // namespace editor

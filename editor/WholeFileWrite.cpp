@@ -5,7 +5,7 @@
 
 namespace editor {
 
-QString writeWholeFile(const QString &path, const QByteArray &bytes)
+QString writeWholeFile(const QString &path, std::initializer_list<QByteArrayView> parts)
 {
     if (QFileInfo(path).isDir())
         return QStringLiteral("It is a folder, not a file.");
@@ -14,12 +14,14 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes)
     // buffered QSaveFile can lose it at flush and still commit a truncated file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QStringLiteral("The disk is full or the file is too large.");
-        file.cancelWriting();
-        return reason;
+    for (const QByteArrayView part : parts) {
+        if (file.write(part.data(), part.size()) != part.size()) {
+            const QString reason = file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("The disk is full or the file is too large.");
+            file.cancelWriting();
+            return reason;
+        }
     }
     if (!file.commit())
         return file.errorString();
