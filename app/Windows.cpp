@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "info/frmHelp.h"
 #include "platform/Services.h"
 #include "platform/System.h"
 
@@ -15,6 +16,7 @@ Windows::Windows(platform::Services &services)
 
 Windows::~Windows()
 {
+    delete m_help.data();
     delete m_main.data();
     delete m_splash.data();
 }
@@ -31,6 +33,18 @@ frmMain &Windows::main()
     if (!m_main)
         m_main = new frmMain(*this);
     return *m_main;
+}
+
+info::frmHelp &Windows::help()
+{
+    if (!m_help) {
+        m_help = new info::frmHelp(m_services.screen);
+        m_forms.loaded(m_help);
+        // A closed Help screen deletes itself; the next one is made afresh.
+        QObject::connect(m_help, &info::frmHelp::unloaded, m_help,
+                         [this](QWidget *window) { m_forms.unloaded(window); });
+    }
+    return *m_help;
 }
 
 } // namespace app

@@ -4,6 +4,9 @@
 
 #include <QPointer>
 
+namespace info {
+class frmHelp;
+}
 namespace platform {
 struct Services;
 }
@@ -27,14 +30,17 @@ public:
     // Loads the window when it is not loaded (running its Form_Load) and returns it.
     frmSplash &splash();
     frmMain &main();
+    info::frmHelp &help();
     bool isMainLoaded() const { return !m_main.isNull(); }
     bool isSplashLoaded() const { return !m_splash.isNull(); }
+    bool isHelpLoaded() const { return !m_help.isNull(); }
 
 private:
     platform::Services &m_services;
     Forms m_forms;
     QPointer<frmSplash> m_splash;
     QPointer<frmMain> m_main;
+    QPointer<info::frmHelp> m_help;
 };
 
 } // namespace app
