@@ -179,21 +179,18 @@ QString sourceDescription(const TopicalTopic &topic)
 
 QString aboutLine(const TopicalTopic &topic)
 {
-    QString about = QStringLiteral("%1: %2, from the topical text book. %3Nave's Topical Bible "
-                                   "(Orville J. Nave; public domain), %4, with the text of each "
+    QString about = QStringLiteral("%1: %2 in the topical text book: %3 of Nave's Topical Bible "
+                                   "(Orville J. Nave; public domain), with the text of each "
                                    "reference written out from the King James Version (1769 text).")
-                        .arg(topic.key.simplified(), topic.title,
-                             topic.note.isEmpty() ? QString() : topic.note + QLatin1Char(' '),
-                             sourceDescription(topic));
+                        .arg(topic.key.simplified(), topic.title, sourceDescription(topic));
+    if (!topic.note.isEmpty())
+        about += QLatin1Char(' ') + topic.note;
     if (topic.referencesWrittenOut > 0)
         about += QStringLiteral(" Under each heading the first %1 references are written out and "
                                 "the rest listed.")
                      .arg(topic.referencesWrittenOut);
-    if (topic.versesPerReference == 1)
-        about += QStringLiteral(" A passage shows its first verse.");
-    else
-        about += QStringLiteral(" A longer passage shows its first %1 verses.")
-                     .arg(topic.versesPerReference);
+    about += QStringLiteral(" A longer passage shows its first %1 verses.")
+                 .arg(topic.versesPerReference);
     return about;
 }
 
