@@ -12,14 +12,18 @@ namespace {
 using markup::Token;
 
 // Tidies a line of Nave's text: drops the "→" that marks a sub-topic, the stray ">" and "="
-// of a few entries (some escaped twice, "&amp;gt;"), and the blank in "Paul' s".
+// of a few entries (some escaped twice, "&amp;gt;"), the blank in "Paul' s", and the blank
+// missing in "REVERENCEGe 35:5".
 QString tidied(const QString &text)
 {
     static const QRegularExpression strays(QStringLiteral("[→>=]"));
     static const QRegularExpression possessive(QStringLiteral("(\\w)' s\\b"));
     static const QRegularExpression spaceBeforePunctuation(QStringLiteral(" ([,;:.])"));
+    static const QRegularExpression gluedReference(
+        QStringLiteral("\\b([A-Z]{2,})([A-Z][a-z]{1,3} \\d)"));
     QString result = markup::collapsedWhitespace(markup::decodedEntities(text).remove(strays));
     result.replace(possessive, QStringLiteral("\\1's"));
+    result.replace(gluedReference, QStringLiteral("\\1 \\2"));
     result.replace(spaceBeforePunctuation, QStringLiteral("\\1"));
     return result;
 }
