@@ -128,7 +128,7 @@ QList<DictionaryRecord> wordUsageRecords(const QStringList &keys, const Kjv &kjv
             QStringLiteral(
                 "%1: the words of the King James Version (1769 text, public domain) that begin "
                 "with the letters %2: %3 different words, %4 in all, each with how many times it "
-                "occurs and the verse where it first occurs.\n"
+                "occurs and the verse where it first occurs.\n\n"
                 "How the words were counted: in the text of all %5 verses, from Genesis to "
                 "Revelation (not the Psalm titles); small and capital letters are the same word, "
                 "shown in its commonest spelling (LORD, Lord and lord are counted together as "
