@@ -1,12 +1,17 @@
 // Opening and saving large sermons through the same steps as File > Open and File > Save:
 // read, decode and fill the composition area; take its text, encode and write it whole.
+// Beside each, its floor: the same file through Qt alone (bench/run_benchmarks.py pairs them).
 
 #include "editor/RichTextBox.h"
 #include "editor/TextFileFormat.h"
 
+#include "StableAllocator.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +114,72 @@ void BM_SaveDocument(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 
+// ----- Floors: the same work with Qt alone -------------------------------------------------
+
+// A bare QTextEdit the size of the composition area.
+QTextEdit &floorArea()
+{
+    static QTextEdit *edit = [] {
+        auto *e = new QTextEdit;
+        e->setAcceptRichText(false);
+        e->resize(345, 497);
+        e->show();
+        return e;
+    }();
+    return *edit;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the sample file");
+    return file.readAll();
+}
+
+// Open's floor: read the file, decode it, setPlainText, and the same event pass that lets
+// the view lay out and paint.
+void BM_OpenDocumentFloor(benchmark::State &state)
+{
+    const QString path = samples().path(state.range(0) * kMegabyte);
+    QTextEdit &edit = floorArea();
+    for (auto _ : state) {
+        edit.setPlainText(QString::fromUtf8(fileBytes(path)));
+        QApplication::processEvents();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
+void saveThroughQSaveFile(benchmark::State &state, const QByteArray &bytes)
+{
+    QSaveFile file(samples().scratch());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        state.SkipWithError(qPrintable(file.errorString()));
+}
+
+// Save's floor: the same bytes written through QSaveFile.
+void BM_SaveDocumentFloor(benchmark::State &state)
+{
+    const QString path = samples().path(state.range(0) * kMegabyte);
+    const QByteArray bytes = fileBytes(path);
+    for (auto _ : state)
+        saveThroughQSaveFile(state, bytes);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// A second floor for Save that does what any editor must before writing: take the text out
+// of the widget (toPlainText) and encode it.
+void BM_SaveDocumentFloorWithText(benchmark::State &state)
+{
+    const QString path = samples().path(state.range(0) * kMegabyte);
+    QTextEdit &edit = floorArea();
+    edit.setPlainText(QString::fromUtf8(fileBytes(path)));
+    QApplication::processEvents();
+    for (auto _ : state)
+        saveThroughQSaveFile(state, edit.toPlainText().toUtf8());
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
 // The file format's own share of Open: bytes to document text.
 void BM_DecodeTextFile(benchmark::State &state)
 {
@@ -123,12 +194,22 @@ void BM_DecodeTextFile(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_OpenDocument)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SaveDocument)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each figure is registered next to its floor, so the two run one after the other.
+BENCHMARK(BM_OpenDocument)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenDocumentFloor)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenDocument)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenDocumentFloor)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveDocument)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveDocumentFloor)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveDocumentFloorWithText)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveDocument)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveDocumentFloor)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveDocumentFloorWithText)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeTextFile)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    bench::fixAllocatorThresholds();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -21,6 +21,7 @@ if [ "${1:-}" = "--test" ]; then
         unrtf                                 # an independent reader for our rich text files
         libreoffice-writer-nogui              # a second one (its test is skipped without it)
         libbenchmark-dev                      # the benchmarks
+        libx11-dev libxtst-dev                # their launch harness (watches X, presses keys)
     )
 fi
 

@@ -1,0 +1,28 @@
+// The floor of "ENTER to the main window painted" and of its peak memory: the splash picture
+// of bench-floor-splash; Return opens four SQLite files, looks up four rows and shows five
+// text views.
+//
+//   bench-floor-main <data folder>
+
+#include "FloorWindows.h"
+
+#include <QApplication>
+#include <QShortcut>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2)
+        qFatal("usage: bench-floor-main <data folder>");
+    const QString dataFolder = QString::fromLocal8Bit(argv[1]);
+
+    const std::unique_ptr<QLabel> splash = minimal::splashPicture();
+    std::unique_ptr<QWidget> main;
+    QShortcut enter(QKeySequence(Qt::Key_Return), splash.get());
+    QObject::connect(&enter, &QShortcut::activated, splash.get(), [&] {
+        splash->hide();
+        main = minimal::fiveTextViews(dataFolder);
+    });
+    splash->show();
+    return QApplication::exec();
+}

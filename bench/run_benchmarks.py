@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Runs every benchmark with its floor and prints the table of ratios.
+
+    bench/run_benchmarks.py <build dir> [--runs N] [--min-time S] [--out FILE]
+
+Each run measures every figure and, in the same run, its floor: the Google Benchmark
+programs register a figure next to its floor, and the launch harness starts the program and
+the minimal floor programs one after the other on one private Xvfb. A ratio is formed run
+against run (figure of run i / floor of run i) and the table shows the median of those
+ratios, beside the median times, so a noisy machine does not decide the result.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+# (figure, Google Benchmark program, program's benchmark, floor's benchmark, goal)
+IN_PROCESS = [
+    ("Topic lookup, largest Bible record", "bench_reference",
+     "lookup/bible:program", "lookup/bible:floor", 1.5),
+    ("Topic lookup, largest dictionary record", "bench_reference",
+     "lookup/dictionary:program", "lookup/dictionary:floor", 1.5),
+    ("Topic lookup, largest quotation record", "bench_reference",
+     "lookup/quotation:program", "lookup/quotation:floor", 1.5),
+    ("Topic lookup, largest sermon record", "bench_reference",
+     "lookup/sermon:program", "lookup/sermon:floor", 1.5),
+    ("Topic switch to the largest Bible record, painted", "bench_reference",
+     "switch/bible:program", "switch/bible:floor", 1.3),
+    ("Topic switch to the largest dictionary record, painted", "bench_reference",
+     "switch/dictionary:program", "switch/dictionary:floor", 1.3),
+    ("Topic switch to the largest quotation record, painted", "bench_reference",
+     "switch/quotation:program", "switch/quotation:floor", 1.3),
+    ("Topic switch to the largest sermon record, painted", "bench_reference",
+     "switch/sermon:program", "switch/sermon:floor", 1.3),
+    ("Find right after a topic switch (largest Bible record)", "bench_reference",
+     "find/bible:program", "find/bible:floor", 1.3),
+    ("Find Next (largest Bible record)", "bench_reference",
+     "findnext/bible:program", "findnext/bible:floor", 1.3),
+    ("Open a 5 MB document", "bench_documents",
+     "BM_OpenDocument/5", "BM_OpenDocumentFloor/5", 1.5),
+    ("Open a 50 MB document", "bench_documents",
+     "BM_OpenDocument/50", "BM_OpenDocumentFloor/50", 1.5),
+    ("Save a 5 MB document", "bench_documents",
+     "BM_SaveDocument/5", "BM_SaveDocumentFloor/5", 1.5),
+    ("Save a 50 MB document", "bench_documents",
+     "BM_SaveDocument/50", "BM_SaveDocumentFloor/50", 1.5),
+    ("Save a 5 MB document (floor: toPlainText, encode, QSaveFile)", "bench_documents",
+     "BM_SaveDocument/5", "BM_SaveDocumentFloorWithText/5", None),
+    ("Save a 50 MB document (floor: toPlainText, encode, QSaveFile)", "bench_documents",
+     "BM_SaveDocument/50", "BM_SaveDocumentFloorWithText/50", None),
+]
+
+# (figure, measurement, program's run, floor's run, goal, unit)
+LAUNCH = [
+    ("Launch to the splash window on screen", "splash_ms", "program", "floor-splash", 1.5, "ms"),
+    ("ENTER to the main window painted, four views filled", "main_ms", "program", "floor-main",
+     1.5, "ms"),
+    ("Peak memory with the main window open", "peak_kb", "program", "floor-main", 1.5, "MB"),
+]
+
+
+def run_google_benchmark(binary, min_time):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_LOGGING_RULES="qt.qpa.*=false")
+    out = subprocess.run([str(binary), "--benchmark_format=json",
+                          f"--benchmark_min_time={min_time}"],
+                         check=True, capture_output=True, text=True, env=env).stdout
+    times = {}
+    for bench in json.loads(out)["benchmarks"]:
+        if bench.get("error_occurred"):
+            raise SystemExit(f"{binary.name}: {bench['name']}: {bench.get('error_message')}")
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[bench["time_unit"]]
+        name = bench["name"].removesuffix("/real_time")
+        times[name] = (bench["real_time"] * scale, bench.get("label", ""))
+    return times
+
+
+class Xvfb:
+    def __init__(self):
+        self.display = None
+        self.process = None
+
+    def __enter__(self):
+        for number in range(140, 200):
+            if Path(f"/tmp/.X11-unix/X{number}").exists() or Path(f"/tmp/.X{number}-lock").exists():
+                continue
+            self.display = f":{number}"
+            self.process = subprocess.Popen(
+                ["Xvfb", self.display, "-screen", "0", "800x600x24", "-br", "-nolisten", "tcp"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for _ in range(100):
+                if subprocess.run(["xdpyinfo", "-display", self.display],
+                                  capture_output=True).returncode == 0:
+                    return self
+                if self.process.poll() is not None:
+                    break
+                time.sleep(0.1)
+            self.process.kill()
+        raise SystemExit("cannot start Xvfb")
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait()
+
+
+def launch_once(build, display, home, which, shots=None):
+    bin_dir = build / "bin"
+    commands = {
+        "program": [bin_dir / "vesperline"],
+        "floor-splash": ["--splash-only", bin_dir / "bench-floor-splash"],
+        "floor-main": [bin_dir / "bench-floor-main", build / "share" / "vesperline"],
+    }
+    env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
+    env.update(DISPLAY=display, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
+               XDG_RUNTIME_DIR=str(home), QT_LOGGING_RULES="qt.qpa.*=false")
+    args = [str(bin_dir / "bench-launch")]
+    if shots:
+        args += ["--shots", str(shots), which]
+    args += [str(a) for a in commands[which]]
+    out = subprocess.run(args, check=True, capture_output=True, text=True, env=env, timeout=120)
+    return json.loads(out.stdout)
+
+
+def median(values):
+    return statistics.median(values)
+
+
+def format_time(ms):
+    if ms >= 100:
+        return f"{ms:.0f} ms"
+    if ms >= 1:
+        return f"{ms:.2f} ms"
+    return f"{ms * 1000:.1f} µs"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", type=Path)
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--min-time", type=float, default=0.3,
+                        help="Google Benchmark's minimum time per benchmark and run (s)")
+    parser.add_argument("--out", type=Path, help="also write the table (Markdown) here")
+    parser.add_argument("--shots", type=Path,
+                        help="save what was on screen at each detection of the last run (PPM)")
+    parser.add_argument("--only", choices=["in-process", "launch"])
+    options = parser.parse_args()
+    build = options.build.resolve()
+
+    rows = []
+    raw = {"in_process": [], "launch": []}
+
+    if options.only != "launch":
+        binaries = sorted({row[1] for row in IN_PROCESS})
+        runs = []
+        for run in range(options.runs):
+            print(f"in-process run {run + 1}/{options.runs}", file=sys.stderr, flush=True)
+            times = {}
+            for binary in binaries:
+                times.update(run_google_benchmark(build / "bin" / binary, options.min_time))
+            runs.append(times)
+        raw["in_process"] = runs
+        for figure, _, program, floor, goal in IN_PROCESS:
+            program_ms = [r[program][0] for r in runs]
+            floor_ms = [r[floor][0] for r in runs]
+            ratios = [p / f for p, f in zip(program_ms, floor_ms)]
+            rows.append((figure, format_time(median(program_ms)), format_time(median(floor_ms)),
+                         median(ratios), goal, runs[-1][program][1]))
+
+    if options.only != "in-process":
+        home = Path(tempfile.mkdtemp(prefix="vesperline-bench-"))
+        runs = []
+        try:
+            with Xvfb() as xvfb:
+                # A first round that is not counted: font caches and the page cache warm up.
+                for which in ("program", "floor-splash", "floor-main"):
+                    launch_once(build, xvfb.display, home, which)
+                for run in range(options.runs):
+                    print(f"launch run {run + 1}/{options.runs}", file=sys.stderr, flush=True)
+                    order = ["program", "floor-splash", "floor-main"]
+                    if run % 2:
+                        order.reverse()  # neither side always goes first
+                    last = run == options.runs - 1
+                    if last and options.shots:
+                        options.shots.mkdir(parents=True, exist_ok=True)
+                    runs.append({which: launch_once(build, xvfb.display, home, which,
+                                                    options.shots if last else None)
+                                 for which in order})
+        finally:
+            shutil.rmtree(home, ignore_errors=True)
+        raw["launch"] = runs
+        for figure, key, program, floor, goal, unit in LAUNCH:
+            program_values = [r[program][key] for r in runs]
+            floor_values = [r[floor][key] for r in runs]
+            ratios = [p / f for p, f in zip(program_values, floor_values)]
+            show = ((lambda v: f"{v / 1024:.1f} MB") if unit == "MB" else format_time)
+            rows.append((figure, show(median(program_values)), show(median(floor_values)),
+                         median(ratios), goal, ""))
+
+    lines = ["| figure | program (median) | floor (median) | ratio (median of runs) | goal | met |",
+             "|---|---:|---:|---:|---:|:-:|"]
+    for figure, program, floor, ratio, goal, _ in rows:
+        met = "—" if goal is None else ("yes" if ratio <= goal else "**no**")
+        goal_text = "—" if goal is None else f"<= {goal}"
+        lines.append(f"| {figure} | {program} | {floor} | {ratio:.2f} | {goal_text} | {met} |")
+    labels = [f"- {figure}: {label}" for figure, *_, label in rows if label]
+    table = "\n".join(lines)
+    print(table)
+    if labels:
+        print("\nCases:\n" + "\n".join(labels))
+    if options.out:
+        options.out.write_text(table + "\n" + ("\nCases:\n" + "\n".join(labels) + "\n"
+                                               if labels else ""))
+        options.out.with_suffix(".json").write_text(json.dumps(raw, indent=1))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release benchmarks with the reference data and runs
+# every figure beside its floor, printing the table of ratios (also written to
+# build/bench/bench-results.md, with the raw times beside it as .json).
+# Options go to bench/run_benchmarks.py, e.g. --runs 11 or --only launch.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --test
+cmake --preset bench
+cmake --build --preset bench
+exec python3 bench/run_benchmarks.py build/bench --out build/bench/bench-results.md "$@"
