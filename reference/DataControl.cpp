@@ -48,6 +48,11 @@ bool DataControl::open(const QString &path)
         close();
         return false;
     }
+    // Nothing writes a reference file while the program reads it (the builder writes a new
+    // file and renames it over the old one), so the shared lock is taken at the first read
+    // and kept until close. Otherwise every query locks, checks that the file is unchanged
+    // and unlocks again: system calls that cost more than reading a record.
+    sqlite3_exec(m_db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     auto recordset = std::make_unique<reference::Recordset>(m_db, RecordSource,
                                                             [this] {
         // Quiet while opening: the first report comes once the record set is in place.
