@@ -228,17 +228,31 @@ int RichTextBox::findInRange(const QString &what, int from, int to)
 {
     if (what.isEmpty())
         return -1;
-    const QString haystack = positionalText(*document());
-    const int end = (to < 0 || to > haystack.size()) ? int(haystack.size()) : to;
+    // The last position is the closing paragraph mark, which is no text.
+    const int length = document()->characterCount() - 1;
+    const int end = (to < 0 || to > length) ? length : to;
     if (from < 0)
         from = 0;
     if (from >= end)
         return -1;
-    const QStringView range = QStringView(haystack).mid(from, end - from);
-    const qsizetype hit = range.indexOf(what, 0, Qt::CaseInsensitive);
-    if (hit < 0)
-        return -1;
-    const int position = from + int(hit);
+    int position = -1;
+    if (what.contains(u'\n') || what.contains(u'\r') || what.contains(QChar::LineSeparator)
+        || what.contains(QChar::ParagraphSeparator)) {
+        // Only the whole text can hold a match that runs across a line break.
+        const QString haystack = positionalText(*document());
+        const qsizetype hit =
+            QStringView(haystack).mid(from, end - from).indexOf(what, 0, Qt::CaseInsensitive);
+        if (hit < 0)
+            return -1;
+        position = from + int(hit);
+    } else {
+        // Paragraph by paragraph from `from` on, as QTextDocument searches, with the same case
+        // folding: Find Next stops at the next match without copying the whole text first.
+        const QTextCursor match = document()->find(what, from);
+        if (match.isNull() || match.selectionEnd() > end)
+            return -1;
+        position = match.selectionStart();
+    }
     QTextCursor cursor(document());
     cursor.setPosition(position);
     cursor.setPosition(position + int(what.size()), QTextCursor::KeepAnchor);
