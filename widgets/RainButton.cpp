@@ -105,7 +105,7 @@ void RainButton::keyPressEvent(QKeyEvent *event)
     // Return click at once, as a push button with the focus does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (!event->isAutoRepeat())
-            animateClick();
+            click();
         return;
     }
     QAbstractButton::keyPressEvent(event);
