@@ -15,8 +15,7 @@ class Forms
 public:
     explicit Forms(std::function<void()> lastWindowUnloaded)
         : m_lastWindowUnloaded(std::move(lastWindowUnloaded))
-    {
-    }
+    { }
 
     void loaded(QWidget *window) { m_windows.append(window); }
     void unloaded(QWidget *window)

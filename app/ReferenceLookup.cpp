@@ -21,11 +21,12 @@ namespace {
 // A view shows the field of its data control's current record, whenever that moves.
 void bindView(reference::DataControl *control, editor::RichTextBox *view, const QString &field)
 {
-    QObject::connect(control, &reference::DataControl::currentChanged, view, [control, view, field] {
-        reference::Recordset *recordset = control->Recordset();
-        view->setText(recordset ? recordset->field(field) : QString());
-        view->moveCursor(QTextCursor::Start);
-    });
+    QObject::connect(control, &reference::DataControl::currentChanged, view,
+                     [control, view, field] {
+                         reference::Recordset *recordset = control->Recordset();
+                         view->setText(recordset ? recordset->field(field) : QString());
+                         view->moveCursor(QTextCursor::Start);
+                     });
 }
 
 } // namespace
@@ -39,10 +40,10 @@ QStringList frmMain::openReferenceSources()
         const reference::SourceDefinition &source;
     };
     const Binding bindings[] = {
-        {databible, RichTextBox2, reference::sources::bible()},
-        {datasermon, RichTextBox4, reference::sources::sermon()},
-        {dataquote, RichTextBox3, reference::sources::quote()},
-        {datajoke, RichTextBox5, reference::sources::joke()},
+        { databible, RichTextBox2, reference::sources::bible() },
+        { datasermon, RichTextBox4, reference::sources::sermon() },
+        { dataquote, RichTextBox3, reference::sources::quote() },
+        { datajoke, RichTextBox5, reference::sources::joke() },
     };
     QStringList problems;
     const QString dataFolder = m_windows.services().dataFolder;
@@ -78,15 +79,24 @@ void frmMain::lookUpTopic(QListWidget *list, reference::DataControl *control,
     reference::lookUpTopic(*control, source, item->text());
 }
 
-void frmMain::lstBible_Click() { lookUpTopic(lstBible, databible, reference::sources::bible()); }
+void frmMain::lstBible_Click()
+{
+    lookUpTopic(lstBible, databible, reference::sources::bible());
+}
 
 void frmMain::lstSermonType_Click()
 {
     lookUpTopic(lstSermonType, datasermon, reference::sources::sermon());
 }
 
-void frmMain::LstQuote_Click() { lookUpTopic(LstQuote, dataquote, reference::sources::quote()); }
+void frmMain::LstQuote_Click()
+{
+    lookUpTopic(LstQuote, dataquote, reference::sources::quote());
+}
 
-void frmMain::lstJoke_Click() { lookUpTopic(lstJoke, datajoke, reference::sources::joke()); }
+void frmMain::lstJoke_Click()
+{
+    lookUpTopic(lstJoke, datajoke, reference::sources::joke());
+}
 
 } // namespace app

@@ -19,8 +19,8 @@ std::optional<QString> resolutionAdvice(const platform::Screen &screen)
         return std::nullopt;
     return QStringLiteral("This program works best at 800x600 resolution and the current "
                           "resolution is: ")
-           + shortestSingleText(static_cast<float>(width)) + QLatin1Char('x')
-           + shortestSingleText(static_cast<float>(height));
+        + shortestSingleText(static_cast<float>(width)) + QLatin1Char('x')
+        + shortestSingleText(static_cast<float>(height));
 }
 
 } // namespace app

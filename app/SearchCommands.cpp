@@ -16,11 +16,11 @@ frmMain::SearchSet frmMain::searchSet(int set) const
 {
     switch (set) {
     case 1:
-        return {txtTextBox1, RichTextBox2};
+        return { txtTextBox1, RichTextBox2 };
     case 2:
-        return {txtTextBox2, RichTextBox5};
+        return { txtTextBox2, RichTextBox5 };
     default:
-        return {txtTextBox3, RichTextBox1};
+        return { txtTextBox3, RichTextBox1 };
     }
 }
 
@@ -38,12 +38,30 @@ void frmMain::findNextInSet(int set)
     search::findNext(*row.view, row.box->text(), true);
 }
 
-void frmMain::rnbFind1_Click() { findInSet(1); }
-void frmMain::rnbFindNext1_Click() { findNextInSet(1); }
-void frmMain::rnbFind2_Click() { findInSet(2); }
-void frmMain::rnbFindNext2_Click() { findNextInSet(2); }
-void frmMain::rnbFind3_Click() { findInSet(3); }
-void frmMain::rnbFindNext3_Click() { findNextInSet(3); }
+void frmMain::rnbFind1_Click()
+{
+    findInSet(1);
+}
+void frmMain::rnbFindNext1_Click()
+{
+    findNextInSet(1);
+}
+void frmMain::rnbFind2_Click()
+{
+    findInSet(2);
+}
+void frmMain::rnbFindNext2_Click()
+{
+    findNextInSet(2);
+}
+void frmMain::rnbFind3_Click()
+{
+    findInSet(3);
+}
+void frmMain::rnbFindNext3_Click()
+{
+    findNextInSet(3);
+}
 
 void frmMain::mnuFindText3_Click()
 {

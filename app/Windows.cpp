@@ -11,8 +11,7 @@ namespace app {
 Windows::Windows(platform::Services &services)
     : m_services(services)
     , m_forms([&services] { services.system.endProgram(); })
-{
-}
+{ }
 
 Windows::~Windows()
 {

@@ -26,8 +26,9 @@ constexpr int kClientHeightTwips = 8310;
 } // namespace
 
 frmMain::frmMain(Windows &windows)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , CommonDialog1(windows.services().dialogs)
     , m_windows(windows)
 {

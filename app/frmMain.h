@@ -23,7 +23,7 @@ class RichTextBox;
 namespace reference {
 class DataControl;
 struct SourceDefinition;
-}
+} // namespace reference
 namespace widgets {
 class RainButton;
 }
@@ -50,7 +50,7 @@ public:
     // --- Controls, by their design names -------------------------------------------------
     QPushButton *cmdUpperCase = nullptr;
     QPushButton *cmdLowerCase = nullptr;
-    std::array<QToolButton *, 3> optAlign{};
+    std::array<QToolButton *, 3> optAlign {};
     QButtonGroup *optAlignGroup = nullptr;
     QLineEdit *txtTextBox3 = nullptr;
     widgets::RainButton *rnbFind3 = nullptr;

@@ -166,16 +166,16 @@ void frmMain::buildControls()
     frmBibleKJ = makeFrame(client, "frmBibleKJ",
                            QStringLiteral("King James Bible   Select Main Book, Highlight it, "
                                           "Cursor Down, or Do Search For Verse"),
-                           {5400, 120, 6375, 2895}, 3);
-    frameSermonType = makeFrame(client, "frameSermonType",
-                                QStringLiteral("Sermon Type And Samples"), {5400, 3120, 2655, 2655},
-                                2);
+                           { 5400, 120, 6375, 2895 }, 3);
+    frameSermonType =
+        makeFrame(client, "frameSermonType", QStringLiteral("Sermon Type And Samples"),
+                  { 5400, 3120, 2655, 2655 }, 2);
     frameQuotation = makeFrame(client, "frameQuotation",
                                QStringLiteral("Quotes, Poetry, History, Last Words, Epitaths, + "),
-                               {8160, 3120, 3615, 2655}, 4);
+                               { 8160, 3120, 3615, 2655 }, 4);
     frmHumor = makeFrame(client, "frmHumor",
                          QStringLiteral("Dictionary, Word Usage, Bible Names, Topical Index"),
-                         {5400, 5760, 6375, 2415}, 5);
+                         { 5400, 5760, 6375, 2415 }, 5);
 
     // The formatting row and the composition area.
     cmdUpperCase = new QPushButton(client);
@@ -186,7 +186,7 @@ void frmMain::buildControls()
     place(cmdLowerCase, "cmdLowerCase", 600, 120, 315, 315, 11);
     pictureButton(cmdLowerCase, QStringLiteral(":/art/lower-case.svg"),
                   QStringLiteral("lowercase"));
-    for (QPushButton *button : {cmdUpperCase, cmdLowerCase}) {
+    for (QPushButton *button : { cmdUpperCase, cmdLowerCase }) {
         paint(button, QPalette::Button, colors::yellow());
         button->setAutoFillBackground(true);
         button->setFocusPolicy(Qt::TabFocus);
@@ -204,9 +204,9 @@ void frmMain::buildControls()
         const char *toolTip;
     };
     const AlignButton alignButtons[] = {
-        {0, "optAlign_0", 1200, 16, ":/art/align-left.svg", "Left Align"},
-        {2, "optAlign_2", 1560, 17, ":/art/align-center.svg", "Center"},
-        {1, "optAlign_1", 1920, 18, ":/art/align-right.svg", "Right Align"},
+        { 0, "optAlign_0", 1200, 16, ":/art/align-left.svg", "Left Align" },
+        { 2, "optAlign_2", 1560, 17, ":/art/align-center.svg", "Center" },
+        { 1, "optAlign_1", 1920, 18, ":/art/align-right.svg", "Right Align" },
     };
     for (const AlignButton &spec : alignButtons) {
         auto *button = new QToolButton(client);
@@ -220,15 +220,15 @@ void frmMain::buildControls()
     }
     optAlign[0]->setChecked(true);
 
-    txtTextBox3 = makeSearchBox(client, "txtTextBox3", {2520, 120, 1215, 360}, 25,
+    txtTextBox3 = makeSearchBox(client, "txtTextBox3", { 2520, 120, 1215, 360 }, 25,
                                 QStringLiteral("Search the sermon"));
-    rnbFind3 = makeRainButton(client, "rnbFind3", {3840, 120, 1095, 255}, 26,
+    rnbFind3 = makeRainButton(client, "rnbFind3", { 3840, 120, 1095, 255 }, 26,
                               QStringLiteral("Find"), colors::lightBlue(), 9.75,
                               QStringLiteral("Find the first match in the sermon"));
-    rnbFindNext3 = makeRainButton(client, "rnbFindNext3", {3840, 360, 1095, 255}, 27,
+    rnbFindNext3 = makeRainButton(client, "rnbFindNext3", { 3840, 360, 1095, 255 }, 27,
                                   QStringLiteral("Fnd/Nxt"), colors::midBlue(), 9.75,
                                   QStringLiteral("Find the next match in the sermon"));
-    for (QWidget *hidden : std::initializer_list<QWidget *>{txtTextBox3, rnbFind3, rnbFindNext3})
+    for (QWidget *hidden : std::initializer_list<QWidget *> { txtTextBox3, rnbFind3, rnbFindNext3 })
         hidden->setVisible(false);
 
     Label6 = new QLabel(QStringLiteral("CTL \"C\" to Copy,  CTL \"V\" to Paste"), client);
@@ -239,55 +239,55 @@ void frmMain::buildControls()
     paint(Label6, QPalette::Window, colors::activeBorder());
     paint(Label6, QPalette::WindowText, colors::yellow());
 
-    RichTextBox1 = makeView(client, "RichTextBox1", {120, 720, 5175, 7455}, 1,
+    RichTextBox1 = makeView(client, "RichTextBox1", { 120, 720, 5175, 7455 }, 1,
                             QStringLiteral("Sermon construction window"), false);
     paint(RichTextBox1, QPalette::Base, palette().color(QPalette::Base));
     RichTextBox1->setDefaultTextFont(QStringLiteral("MS Sans Serif"), 8.5);
 
     // The Bible panel.
-    lstBible = makeTopicList(client, "lstBible", {5520, 360, 2895, 270}, 14,
+    lstBible = makeTopicList(client, "lstBible", { 5520, 360, 2895, 270 }, 14,
                              reference::catalogues::bibleTopics(), colors::lightBlue(),
                              QStringLiteral("Bible books"));
-    txtTextBox1 = makeSearchBox(client, "txtTextBox1", {8520, 360, 1215, 330}, 19,
+    txtTextBox1 = makeSearchBox(client, "txtTextBox1", { 8520, 360, 1215, 330 }, 19,
                                 QStringLiteral("Search the Bible"));
-    rnbFind1 = makeRainButton(client, "rnbFind1", {9840, 360, 855, 255}, 20,
+    rnbFind1 = makeRainButton(client, "rnbFind1", { 9840, 360, 855, 255 }, 20,
                               QStringLiteral("Find"), colors::lightBlue(), 8.25,
                               QStringLiteral("Find the first match in the Bible text"));
-    rnbFindNext1 = makeRainButton(client, "rnbFindNext1", {10800, 360, 855, 255}, 21,
+    rnbFindNext1 = makeRainButton(client, "rnbFindNext1", { 10800, 360, 855, 255 }, 21,
                                   QStringLiteral("Fnd/Nxt"), colors::midBlue(), 8.25,
                                   QStringLiteral("Find the next match in the Bible text"));
-    RichTextBox2 = makeView(client, "RichTextBox2", {5520, 720, 6135, 2175}, 7,
+    RichTextBox2 = makeView(client, "RichTextBox2", { 5520, 720, 6135, 2175 }, 7,
                             QStringLiteral("Bible text"), false);
 
     // The sermon types panel: its list is the frame's only child.
-    lstSermonType = makeTopicList(frameSermonType, "lstSermonType", {120, 240, 2415, 255}, 6,
+    lstSermonType = makeTopicList(frameSermonType, "lstSermonType", { 120, 240, 2415, 255 }, 6,
                                   reference::catalogues::sermonTopics(), colors::lightCyan(),
                                   QStringLiteral("Sermon types and samples"), true);
     lstSermonType->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     paint(lstSermonType, QPalette::Text, colors::darkPurple());
-    RichTextBox4 = makeView(client, "RichTextBox4", {5520, 3720, 2415, 1935}, 15,
+    RichTextBox4 = makeView(client, "RichTextBox4", { 5520, 3720, 2415, 1935 }, 15,
                             QStringLiteral("Sermon type text"), false);
 
     // The quotations panel.
-    LstQuote = makeTopicList(client, "LstQuote", {8280, 3360, 3255, 270}, 12,
+    LstQuote = makeTopicList(client, "LstQuote", { 8280, 3360, 3255, 270 }, 12,
                              reference::catalogues::quotationTopics(), colors::lightYellow(),
                              QStringLiteral("Quotation topics"));
-    RichTextBox3 = makeView(client, "RichTextBox3", {8280, 3720, 3375, 1935}, 8,
+    RichTextBox3 = makeView(client, "RichTextBox3", { 8280, 3720, 3375, 1935 }, 8,
                             QStringLiteral("Quotations text"), false);
 
     // The dictionary panel. Its view is for reading and copying only.
-    lstJoke = makeTopicList(client, "lstJoke", {5520, 6000, 3015, 270}, 13,
+    lstJoke = makeTopicList(client, "lstJoke", { 5520, 6000, 3015, 270 }, 13,
                             reference::catalogues::dictionaryTopics(), colors::pink(),
                             QStringLiteral("Dictionary topics"));
-    txtTextBox2 = makeSearchBox(client, "txtTextBox2", {8640, 6000, 1335, 330}, 22,
+    txtTextBox2 = makeSearchBox(client, "txtTextBox2", { 8640, 6000, 1335, 330 }, 22,
                                 QStringLiteral("Search the dictionary"));
-    rnbFind2 = makeRainButton(client, "rnbFind2", {10080, 6000, 735, 255}, 23,
+    rnbFind2 = makeRainButton(client, "rnbFind2", { 10080, 6000, 735, 255 }, 23,
                               QStringLiteral("Find"), colors::lightBlue(), 8.25,
                               QStringLiteral("Find the first match in the dictionary text"));
-    rnbFindNext2 = makeRainButton(client, "rnbFindNext2", {10920, 6000, 735, 255}, 24,
+    rnbFindNext2 = makeRainButton(client, "rnbFindNext2", { 10920, 6000, 735, 255 }, 24,
                                   QStringLiteral("Fnd/Nxt"), colors::midBlue(), 8.25,
                                   QStringLiteral("Find the next match in the dictionary text"));
-    RichTextBox5 = makeView(client, "RichTextBox5", {5520, 6360, 6135, 1695}, 0,
+    RichTextBox5 = makeView(client, "RichTextBox5", { 5520, 6360, 6135, 1695 }, 0,
                             QStringLiteral("Dictionary text"), true);
 
     // Tab order follows the design's tab indexes.
@@ -339,9 +339,12 @@ void frmMain::buildMenus()
     // The design carries one more Boolean on Clear All, set and never read; it is kept
     // as a property rather than shown as a puzzling check mark.
     mnuClearAll->setProperty("Checked", true);
-    mnuEditCut = item(mnuEdit, "mnuEditCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuEditCopy = item(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuEditPaste = item(mnuEdit, "mnuEditPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuEditCut =
+        item(mnuEdit, "mnuEditCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuEditCopy =
+        item(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuEditPaste =
+        item(mnuEdit, "mnuEditPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
 
     mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
     mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"));

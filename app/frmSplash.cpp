@@ -28,7 +28,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(platform::rectFromTwips(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setGeometry(
+        platform::rectFromTwips(twips.x(), twips.y(), twips.width(), twips.height()));
     label->setFont(font);
     label->setAlignment(alignment);
     label->setAutoFillBackground(false);
@@ -69,29 +70,30 @@ void frmSplash::buildControls()
     setFont(windowDefault);
     const QColor cyan(0, 255, 255), yellow(255, 255, 0), white(255, 255, 255), green(0, 255, 0);
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("VESPERLINE"), {1680, 360, 4815, 495},
+    Label1 = makeLabel(this, "Label1", QStringLiteral("VESPERLINE"), { 1680, 360, 4815, 495 },
                        designFont(QStringLiteral("Poster"), 18, true), cyan,
                        Qt::AlignLeft | Qt::AlignTop);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("WIN95/98"), {4800, 3960, 1455, 255},
+    Label2 = makeLabel(this, "Label2", QStringLiteral("WIN95/98"), { 4800, 3960, 1455, 255 },
                        designFont(QStringLiteral("Times New Roman"), 12, true), yellow,
                        Qt::AlignLeft | Qt::AlignTop);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("VER 1.36"), {4800, 4320, 1215, 495},
+    Label3 = makeLabel(this, "Label3", QStringLiteral("VER 1.36"), { 4800, 4320, 1215, 495 },
                        designFont(QStringLiteral("Times New Roman"), 12, true), yellow,
                        Qt::AlignLeft | Qt::AlignTop);
-    Label4 = makeLabel(this, "Label4",
-                       QStringLiteral("The King James Bible, Bible dictionaries, quotations and "
-                                      "sermon samples beside your own writing. Press ENTER to "
-                                      "begin."),
-                       {600, 3360, 3375, 1095}, windowDefault, white, Qt::AlignLeft | Qt::AlignTop);
+    Label4 =
+        makeLabel(this, "Label4",
+                  QStringLiteral("The King James Bible, Bible dictionaries, quotations and "
+                                 "sermon samples beside your own writing. Press ENTER to "
+                                 "begin."),
+                  { 600, 3360, 3375, 1095 }, windowDefault, white, Qt::AlignLeft | Qt::AlignTop);
     Label4->setWordWrap(true);
-    Label5 = makeLabel(this, "Label5", QString::fromUtf8(kVerse), {2280, 840, 3135, 975},
+    Label5 = makeLabel(this, "Label5", QString::fromUtf8(kVerse), { 2280, 840, 3135, 975 },
                        windowDefault, yellow, Qt::AlignRight | Qt::AlignTop);
     Label5->setWordWrap(true);
     // Tighter set, so the verse keeps clear of its reference line below.
     QFont verseFont = windowDefault;
     verseFont.setLetterSpacing(QFont::PercentageSpacing, 94);
     Label5->setFont(verseFont);
-    Label6 = makeLabel(this, "Label6", QStringLiteral("John 21:25 "), {3120, 1680, 1215, 255},
+    Label6 = makeLabel(this, "Label6", QStringLiteral("John 21:25 "), { 3120, 1680, 1215, 255 },
                        windowDefault, green, Qt::AlignHCenter | Qt::AlignTop);
 
     Image1 = new QLabel(this);

@@ -29,8 +29,10 @@ int main(int argc, char *argv[])
     platform::QtPrinter printer;
     platform::QtClipboard clipboard;
     platform::QtLauncher launcher;
-    platform::Services services{dialogs,   screen,   system,   settings,
-                                printer,   clipboard, launcher, platform::dataFolderBesideExecutable()};
+    platform::Services services { dialogs,  screen,
+                                  system,   settings,
+                                  printer,  clipboard,
+                                  launcher, platform::dataFolderBesideExecutable() };
 
     app::Windows windows(services);
     windows.splash().show();

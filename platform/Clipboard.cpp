@@ -5,7 +5,13 @@
 
 namespace platform {
 
-QString QtClipboard::text() const { return QGuiApplication::clipboard()->text(); }
-void QtClipboard::setText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+QString QtClipboard::text() const
+{
+    return QGuiApplication::clipboard()->text();
+}
+void QtClipboard::setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
 
 } // namespace platform

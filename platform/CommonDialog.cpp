@@ -9,9 +9,15 @@ void CommonDialog::finishFileDialog(const QString &chosen)
         throw platform::CancelError();
 }
 
-void CommonDialog::ShowOpen() { finishFileDialog(m_dialogs.showOpen(Filter, FilterIndex)); }
+void CommonDialog::ShowOpen()
+{
+    finishFileDialog(m_dialogs.showOpen(Filter, FilterIndex));
+}
 
-void CommonDialog::ShowSave() { finishFileDialog(m_dialogs.showSave(Filter, FilterIndex)); }
+void CommonDialog::ShowSave()
+{
+    finishFileDialog(m_dialogs.showSave(Filter, FilterIndex));
+}
 
 void CommonDialog::ShowFont()
 {

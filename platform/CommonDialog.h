@@ -13,8 +13,7 @@ struct CancelError : std::runtime_error
 {
     CancelError()
         : std::runtime_error("Cancel was selected.")
-    {
-    }
+    { }
 };
 
 // The common dialog control: one object with the members the windows set and read,
@@ -24,8 +23,7 @@ class CommonDialog
 public:
     explicit CommonDialog(Dialogs &dialogs)
         : m_dialogs(dialogs)
-    {
-    }
+    { }
 
     QString Filter;
     int FilterIndex = 0;

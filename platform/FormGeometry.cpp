@@ -17,8 +17,14 @@ int toPixels(double twips, double twipsPerPixel)
 
 } // namespace
 
-double FormGeometry::left() const { return m_window.frameGeometry().x() * m_screen.twipsPerPixelX(); }
-double FormGeometry::top() const { return m_window.frameGeometry().y() * m_screen.twipsPerPixelY(); }
+double FormGeometry::left() const
+{
+    return m_window.frameGeometry().x() * m_screen.twipsPerPixelX();
+}
+double FormGeometry::top() const
+{
+    return m_window.frameGeometry().y() * m_screen.twipsPerPixelY();
+}
 double FormGeometry::width() const
 {
     return m_window.frameGeometry().width() * m_screen.twipsPerPixelX();

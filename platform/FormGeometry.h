@@ -15,8 +15,7 @@ public:
     FormGeometry(QWidget &window, const Screen &screen)
         : m_window(window)
         , m_screen(screen)
-    {
-    }
+    { }
 
     double left() const;
     double top() const;

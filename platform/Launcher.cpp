@@ -13,6 +13,9 @@ bool QtLauncher::start(const QString &path)
     return QProcess::startDetached(path, {});
 }
 
-bool QtLauncher::fileExists(const QString &path) const { return QFileInfo(path).isFile(); }
+bool QtLauncher::fileExists(const QString &path) const
+{
+    return QFileInfo(path).isFile();
+}
 
 } // namespace platform

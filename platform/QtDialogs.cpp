@@ -13,7 +13,10 @@ namespace platform {
 
 namespace {
 
-QWidget *dialogParent() { return QApplication::activeWindow(); }
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
 
 constexpr int kButtonMask = 0x0F;
 constexpr int kIconMask = 0x70;
@@ -26,10 +29,21 @@ QStringList nameFiltersFromVbFilter(const QString &filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString description = parts.at(i).trimmed();
+        QString description = parts.at(i).trimmed();
         QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString &pattern : patterns)
+        for (QString &pattern : patterns) {
             pattern = pattern.trimmed();
+            // "*.*" means every file; here many names have no dot at all.
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        // A description that already ends in its own pattern list, "Text files (*.txt )",
+        // loses it, so Qt shows one list and reads the patterns from it.
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (open > 0 && description.endsWith(QLatin1Char(')'))
+            && description.mid(open + 1, description.size() - open - 2).trimmed()
+                   == parts.at(i + 1).trimmed())
+            description = description.left(open).trimmed();
         filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
     }
     return filters;
@@ -82,9 +96,9 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title)
         return vbCancel;
     default:
         // A Yes/No box closed by its title bar counts as No; an OK box as OK.
-        return (style & kButtonMask) == vbYesNo ? vbNo
-               : (style & kButtonMask) == vbYesNoCancel ? vbCancel
-                                                         : vbOK;
+        return (style & kButtonMask) == vbYesNo      ? vbNo
+            : (style & kButtonMask) == vbYesNoCancel ? vbCancel
+                                                     : vbOK;
     }
 }
 

@@ -31,8 +31,7 @@ public:
         : m_widthPixels(widthPixels)
         , m_heightPixels(heightPixels)
         , m_twipsPerPixel(twipsPerPixel)
-    {
-    }
+    { }
     double width() const override { return m_widthPixels * m_twipsPerPixel; }
     double height() const override { return m_heightPixels * m_twipsPerPixel; }
     double twipsPerPixelX() const override { return m_twipsPerPixel; }

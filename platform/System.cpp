@@ -5,8 +5,17 @@
 
 namespace platform {
 
-void QtSystem::beep() { QApplication::beep(); }
-void QtSystem::doEvents() { QCoreApplication::processEvents(); }
-void QtSystem::endProgram() { QCoreApplication::exit(0); }
+void QtSystem::beep()
+{
+    QApplication::beep();
+}
+void QtSystem::doEvents()
+{
+    QCoreApplication::processEvents();
+}
+void QtSystem::endProgram()
+{
+    QCoreApplication::exit(0);
+}
 
 } // namespace platform

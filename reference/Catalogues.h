@@ -9,9 +9,9 @@
 // for each key, so the two can never drift apart.
 namespace reference::catalogues {
 
-const QStringList &bibleTopics();      // lstBible, 117 items, unsorted
+const QStringList &bibleTopics(); // lstBible, 117 items, unsorted
 const QStringList &dictionaryTopics(); // lstJoke, 93 items, unsorted (seven identical rows)
-const QStringList &quotationTopics();  // LstQuote, 57 items, unsorted (ten author keys)
-const QStringList &sermonTopics();     // lstSermonType, 15 items, shown sorted
+const QStringList &quotationTopics(); // LstQuote, 57 items, unsorted (ten author keys)
+const QStringList &sermonTopics(); // lstSermonType, 15 items, shown sorted
 
 } // namespace reference::catalogues

@@ -42,7 +42,6 @@ Q_SIGNALS:
     void currentChanged();
 
 private:
-
     sqlite3 *m_db = nullptr;
     std::unique_ptr<reference::Recordset> m_recordset;
     QString m_error;

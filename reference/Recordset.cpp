@@ -10,8 +10,7 @@ Recordset::Recordset(sqlite3 *db, QString table, std::function<void()> currentCh
     : m_db(db)
     , m_table(std::move(table))
     , m_currentChanged(std::move(currentChanged))
-{
-}
+{ }
 
 Recordset::~Recordset()
 {
@@ -43,8 +42,9 @@ bool Recordset::open()
 {
     sqlite3_stmt *first = nullptr;
     // Also proves that the file is a readable database and the table exists.
-    if (!prepare(&first, QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1")
-                             .arg(quotedIdentifier(m_table))))
+    if (!prepare(&first,
+                 QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1")
+                     .arg(quotedIdentifier(m_table))))
         return false;
     const int step = sqlite3_step(first);
     long long row = 0;
@@ -75,10 +75,11 @@ bool Recordset::setIndex(const QString &indexName)
 
     // The index is found by its name; its (only) key column is what Seek compares.
     sqlite3_stmt *info = nullptr;
-    if (!prepare(&info, QStringLiteral("SELECT ii.name FROM sqlite_master AS m, "
-                                       "pragma_index_info(m.name) AS ii "
-                                       "WHERE m.type = 'index' AND m.name = ?1 AND m.tbl_name = ?2 "
-                                       "ORDER BY ii.seqno LIMIT 1")))
+    if (!prepare(&info,
+                 QStringLiteral("SELECT ii.name FROM sqlite_master AS m, "
+                                "pragma_index_info(m.name) AS ii "
+                                "WHERE m.type = 'index' AND m.name = ?1 AND m.tbl_name = ?2 "
+                                "ORDER BY ii.seqno LIMIT 1")))
         return false;
     const QByteArray name = indexName.toUtf8();
     const QByteArray table = m_table.toUtf8();
@@ -93,10 +94,11 @@ bool Recordset::setIndex(const QString &indexName)
         return false;
     }
     if (!prepare(&m_seek, seekSql(m_table, indexName, column))
-        || !prepare(&m_first, QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2 ORDER BY %3, rowid "
-                                             "LIMIT 1")
-                                  .arg(quotedIdentifier(m_table), quotedIdentifier(indexName),
-                                       quotedIdentifier(column)))) {
+        || !prepare(&m_first,
+                    QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2 ORDER BY %3, rowid "
+                                   "LIMIT 1")
+                        .arg(quotedIdentifier(m_table), quotedIdentifier(indexName),
+                             quotedIdentifier(column)))) {
         finalizeIndexStatements();
         return false;
     }

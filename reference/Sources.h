@@ -9,12 +9,12 @@ namespace reference {
 // looks up and the field its view shows.
 struct SourceDefinition
 {
-    QString caption;      // the data control's name, "databible"
+    QString caption; // the data control's name, "databible"
     QString databaseName; // "C:\Program Files\vesperline\bible.mdb"
     QString recordSource; // "Contacts"
-    QString indexName;    // "books"
-    QString dataField;    // "text"
-    QString description;  // what a user calls it, for messages: "the Bible"
+    QString indexName; // "books"
+    QString dataField; // "text"
+    QString description; // what a user calls it, for messages: "the Bible"
 };
 
 namespace sources {

@@ -3,9 +3,12 @@
 # the main window, File > Exit closes it and the program ends by itself.
 set -euo pipefail
 program=$1
-display=:$((100 + RANDOM % 100))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and tells us which, so parallel runs never collide.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
+read -r -t 20 number <&"$fd" || { echo "FAIL: Xvfb did not start"; exit 1; }
+display=:$number
 home=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
 export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/.config

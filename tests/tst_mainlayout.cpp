@@ -1,9 +1,9 @@
+#include "Fakes.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
 #include "reference/Catalogues.h"
 #include "widgets/RainButton.h"
-#include "Fakes.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -48,37 +48,38 @@ private Q_SLOTS:
         auto row = [](const char *name, QRect twips, int tab, bool visible, const QString &text) {
             QTest::newRow(name) << QString::fromLatin1(name) << twips << tab << visible << text;
         };
-        row("cmdUpperCase", {240, 120, 315, 315}, 10, true, "UPPERCASE");
-        row("cmdLowerCase", {600, 120, 315, 315}, 11, true, "lowercase");
-        row("optAlign_0", {1200, 120, 315, 315}, 16, true, "Left Align");
-        row("optAlign_2", {1560, 120, 315, 315}, 17, true, "Center");
-        row("optAlign_1", {1920, 120, 315, 315}, 18, true, "Right Align");
-        row("txtTextBox3", {2520, 120, 1215, 360}, 25, false, " ");
-        row("rnbFind3", {3840, 120, 1095, 255}, 26, false, "Find");
-        row("rnbFindNext3", {3840, 360, 1095, 255}, 27, false, "Fnd/Nxt");
-        row("Label6", {840, 480, 3255, 255}, 9, true, "CTL \"C\" to Copy,  CTL \"V\" to Paste");
-        row("RichTextBox1", {120, 720, 5175, 7455}, 1, true, "");
-        row("frmBibleKJ", {5400, 120, 6375, 2895}, 3, true,
-            "King James Bible   Select Main Book, Highlight it, Cursor Down, or Do Search For Verse");
-        row("lstBible", {5520, 360, 2895, 270}, 14, true, "1 Timothy");
-        row("txtTextBox1", {8520, 360, 1215, 330}, 19, true, " ");
-        row("rnbFind1", {9840, 360, 855, 255}, 20, true, "Find");
-        row("rnbFindNext1", {10800, 360, 855, 255}, 21, true, "Fnd/Nxt");
-        row("RichTextBox2", {5520, 720, 6135, 2175}, 7, true, "*");
-        row("frameSermonType", {5400, 3120, 2655, 2655}, 2, true, "Sermon Type And Samples");
-        row("lstSermonType", {120, 240, 2415, 255}, 6, true, "Application, The");
-        row("RichTextBox4", {5520, 3720, 2415, 1935}, 15, true, "*");
-        row("frameQuotation", {8160, 3120, 3615, 2655}, 4, true,
+        row("cmdUpperCase", { 240, 120, 315, 315 }, 10, true, "UPPERCASE");
+        row("cmdLowerCase", { 600, 120, 315, 315 }, 11, true, "lowercase");
+        row("optAlign_0", { 1200, 120, 315, 315 }, 16, true, "Left Align");
+        row("optAlign_2", { 1560, 120, 315, 315 }, 17, true, "Center");
+        row("optAlign_1", { 1920, 120, 315, 315 }, 18, true, "Right Align");
+        row("txtTextBox3", { 2520, 120, 1215, 360 }, 25, false, " ");
+        row("rnbFind3", { 3840, 120, 1095, 255 }, 26, false, "Find");
+        row("rnbFindNext3", { 3840, 360, 1095, 255 }, 27, false, "Fnd/Nxt");
+        row("Label6", { 840, 480, 3255, 255 }, 9, true, "CTL \"C\" to Copy,  CTL \"V\" to Paste");
+        row("RichTextBox1", { 120, 720, 5175, 7455 }, 1, true, "");
+        row("frmBibleKJ", { 5400, 120, 6375, 2895 }, 3, true,
+            "King James Bible   Select Main Book, Highlight it, Cursor Down, or Do Search For "
+            "Verse");
+        row("lstBible", { 5520, 360, 2895, 270 }, 14, true, "1 Timothy");
+        row("txtTextBox1", { 8520, 360, 1215, 330 }, 19, true, " ");
+        row("rnbFind1", { 9840, 360, 855, 255 }, 20, true, "Find");
+        row("rnbFindNext1", { 10800, 360, 855, 255 }, 21, true, "Fnd/Nxt");
+        row("RichTextBox2", { 5520, 720, 6135, 2175 }, 7, true, "*");
+        row("frameSermonType", { 5400, 3120, 2655, 2655 }, 2, true, "Sermon Type And Samples");
+        row("lstSermonType", { 120, 240, 2415, 255 }, 6, true, "Application, The");
+        row("RichTextBox4", { 5520, 3720, 2415, 1935 }, 15, true, "*");
+        row("frameQuotation", { 8160, 3120, 3615, 2655 }, 4, true,
             "Quotes, Poetry, History, Last Words, Epitaths, + ");
-        row("LstQuote", {8280, 3360, 3255, 270}, 12, true, "Animals");
-        row("RichTextBox3", {8280, 3720, 3375, 1935}, 8, true, "*");
-        row("frmHumor", {5400, 5760, 6375, 2415}, 5, true,
+        row("LstQuote", { 8280, 3360, 3255, 270 }, 12, true, "Animals");
+        row("RichTextBox3", { 8280, 3720, 3375, 1935 }, 8, true, "*");
+        row("frmHumor", { 5400, 5760, 6375, 2415 }, 5, true,
             "Dictionary, Word Usage, Bible Names, Topical Index");
-        row("lstJoke", {5520, 6000, 3015, 270}, 13, true, "BibleNames A-J");
-        row("txtTextBox2", {8640, 6000, 1335, 330}, 22, true, " ");
-        row("rnbFind2", {10080, 6000, 735, 255}, 23, true, "Find");
-        row("rnbFindNext2", {10920, 6000, 735, 255}, 24, true, "Fnd/Nxt");
-        row("RichTextBox5", {5520, 6360, 6135, 1695}, 0, true, "*");
+        row("lstJoke", { 5520, 6000, 3015, 270 }, 13, true, "BibleNames A-J");
+        row("txtTextBox2", { 8640, 6000, 1335, 330 }, 22, true, " ");
+        row("rnbFind2", { 10080, 6000, 735, 255 }, 23, true, "Find");
+        row("rnbFindNext2", { 10920, 6000, 735, 255 }, 24, true, "Fnd/Nxt");
+        row("RichTextBox5", { 5520, 6360, 6135, 1695 }, 0, true, "*");
     }
 
     void controls()
@@ -93,9 +94,12 @@ private Q_SLOTS:
         QVERIFY(widget);
         const QRect px = widget->geometry();
         const QRect asTwips(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
-        auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
+        auto near = [](int a, int b) {
+            return std::abs(a - b) <= 8;
+        };
         QVERIFY2(near(asTwips.x(), twips.x()) && near(asTwips.y(), twips.y())
-                     && near(asTwips.width(), twips.width()) && near(asTwips.height(), twips.height()),
+                     && near(asTwips.width(), twips.width())
+                     && near(asTwips.height(), twips.height()),
                  qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 twips")
                                 .arg(name)
                                 .arg(asTwips.x())
@@ -161,8 +165,9 @@ private Q_SLOTS:
             while (w->focusPolicy() == Qt::NoFocus || !w->property("tabIndex").isValid())
                 w = w->nextInFocusChain();
         }
-        QCOMPARE(order, QStringList({"RichTextBox5", "RichTextBox1", "lstSermonType", "RichTextBox2",
-                                     "RichTextBox3", "cmdUpperCase", "cmdLowerCase", "LstQuote"}));
+        QCOMPARE(order,
+                 QStringList({ "RichTextBox5", "RichTextBox1", "lstSermonType", "RichTextBox2",
+                               "RichTextBox3", "cmdUpperCase", "cmdLowerCase", "LstQuote" }));
     }
 
     void alignmentGroupStartsOnLeft()
@@ -174,11 +179,13 @@ private Q_SLOTS:
 
     void viewsHaveTheirNamesAndFonts()
     {
-        QCOMPARE(m_main->RichTextBox1->accessibleName(), QStringLiteral("Sermon construction window"));
+        QCOMPARE(m_main->RichTextBox1->accessibleName(),
+                 QStringLiteral("Sermon construction window"));
         QCOMPARE(m_main->RichTextBox2->accessibleName(), QStringLiteral("Bible text"));
         QCOMPARE(m_main->txtTextBox1->accessibleName(), QStringLiteral("Search the Bible"));
         QCOMPARE(m_main->RichTextBox2->document()->defaultFont().pointSizeF(), 8.5);
-        QCOMPARE(m_main->RichTextBox1->document()->defaultFont().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(m_main->RichTextBox1->document()->defaultFont().family(),
+                 QStringLiteral("MS Sans Serif"));
     }
 
     void menus_data()
@@ -189,19 +196,24 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("shortcuts");
 
         QTest::newRow("File") << "&File"
-                              << QStringList{"mnuFileNew", "mnuFileOpen", "mnuSaveFile", "mnuFileSaveAs", "mnuFilePrint", "mnuFileExit"}
-                              << QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Print...", "E&xit"}
-                              << QStringList{"", "", "", "", "", ""};
+                              << QStringList { "mnuFileNew",    "mnuFileOpen",  "mnuSaveFile",
+                                               "mnuFileSaveAs", "mnuFilePrint", "mnuFileExit" }
+                              << QStringList { "&New",        "&Open...",  "&Save",
+                                               "Save &As...", "&Print...", "E&xit" }
+                              << QStringList { "", "", "", "", "", "" };
         QTest::newRow("Format") << "Format"
-                                << QStringList{"mnuAllCaps", "mnuFont", "mnuBold", "mnuUnderline", "mnuFindText3", "mnuItalic"}
-                                << QStringList{"&All Caps", "&Font", "&Bold", "&underline", "Fin&d", "&Italic"}
-                                << QStringList{"", "", "", "", "", ""};
+                                << QStringList { "mnuAllCaps",   "mnuFont",      "mnuBold",
+                                                 "mnuUnderline", "mnuFindText3", "mnuItalic" }
+                                << QStringList { "&All Caps",  "&Font", "&Bold",
+                                                 "&underline", "Fin&d", "&Italic" }
+                                << QStringList { "", "", "", "", "", "" };
         QTest::newRow("Edit") << "&Edit"
-                              << QStringList{"mnuClearAll", "mnuEditCut", "mnuEditCopy", "mnuEditPaste"}
-                              << QStringList{"C&lear All", "Cu&t", "&Copy", "&Paste"}
-                              << QStringList{"", "Ctrl+X", "Ctrl+C", "Ctrl+V"};
-        QTest::newRow("Help") << "&Help" << QStringList{"mnuHelpContents", "mnuHelpAbout"}
-                              << QStringList{"&Contents", "&About "} << QStringList{"", ""};
+                              << QStringList { "mnuClearAll", "mnuEditCut", "mnuEditCopy",
+                                               "mnuEditPaste" }
+                              << QStringList { "C&lear All", "Cu&t", "&Copy", "&Paste" }
+                              << QStringList { "", "Ctrl+X", "Ctrl+C", "Ctrl+V" };
+        QTest::newRow("Help") << "&Help" << QStringList { "mnuHelpContents", "mnuHelpAbout" }
+                              << QStringList { "&Contents", "&About " } << QStringList { "", "" };
     }
 
     void menus()
@@ -232,7 +244,7 @@ private Q_SLOTS:
         QStringList titles;
         for (QAction *title : m_main->menuBar()->actions())
             titles << title->text();
-        QCOMPARE(titles, QStringList({"&File", "Format", "&Edit", "&Help"}));
+        QCOMPARE(titles, QStringList({ "&File", "Format", "&Edit", "&Help" }));
     }
 
     void opensMaximisedWithEmptyCaption()

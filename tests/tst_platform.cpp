@@ -1,7 +1,7 @@
+#include "ScriptedDialogs.h"
 #include "platform/CommonDialog.h"
 #include "platform/DataFolder.h"
 #include "platform/QtDialogs.h"
-#include "ScriptedDialogs.h"
 
 #include <QTest>
 
@@ -12,13 +12,15 @@ class TestPlatform : public QObject
 private Q_SLOTS:
     void vbFilterBecomesNameFilters()
     {
-        const QString filter = QStringLiteral("Text files (*.txt )|*.txt|Batch files (*.bat) | *.bat"
-                                              "|INI FILES (*ini) | *ini|All Files (*.*)| *.*");
+        const QString filter =
+            QStringLiteral("Text files (*.txt )|*.txt|Batch files (*.bat) | *.bat"
+                           "|INI FILES (*ini) | *ini|All Files (*.*)| *.*");
         QCOMPARE(platform::nameFiltersFromVbFilter(filter),
-                 QStringList({QStringLiteral("Text files (*.txt ) (*.txt)"),
-                              QStringLiteral("Batch files (*.bat) (*.bat)"),
-                              QStringLiteral("INI FILES (*ini) (*ini)"),
-                              QStringLiteral("All Files (*.*) (*.*)")}));
+                 QStringList({QStringLiteral("Text files (*.txt)"),
+                              QStringLiteral("Batch files (*.bat)"),
+                              QStringLiteral("INI FILES (*ini)"), QStringLiteral("All Files (*)")}));
+        QCOMPARE(platform::nameFiltersFromVbFilter(QStringLiteral("Sermons|*.txt;*.text")),
+                 QStringList({QStringLiteral("Sermons (*.txt *.text)")}));
     }
 
     void bareCarriageReturnIsALineBreak()
@@ -31,12 +33,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fixed");
         QTest::addColumn<QString>("mapped");
-        QTest::newRow("bible") << "C:\\Program Files\\vesperline\\bible.mdb" << "/data/bible.mdb";
-        QTest::newRow("case of the folder") << "c:\\program files\\Vesperline\\joke.mdb" << "/data/joke.mdb";
-        QTest::newRow("another folder") << "C:\\Windows\\bible.mdb" << "";
-        QTest::newRow("climbing out") << "C:\\Program Files\\vesperline\\..\\x.mdb" << "";
-        QTest::newRow("a sub-folder") << "C:\\Program Files\\vesperline\\a/b.mdb" << "";
-        QTest::newRow("the folder itself") << "C:\\Program Files\\vesperline\\" << "";
+        QTest::newRow("bible") << "C:\\Program Files\\vesperline\\bible.mdb"
+                               << "/data/bible.mdb";
+        QTest::newRow("case of the folder") << "c:\\program files\\Vesperline\\joke.mdb"
+                                            << "/data/joke.mdb";
+        QTest::newRow("another folder") << "C:\\Windows\\bible.mdb"
+                                        << "";
+        QTest::newRow("climbing out") << "C:\\Program Files\\vesperline\\..\\x.mdb"
+                                      << "";
+        QTest::newRow("a sub-folder") << "C:\\Program Files\\vesperline\\a/b.mdb"
+                                      << "";
+        QTest::newRow("the folder itself") << "C:\\Program Files\\vesperline\\"
+                                           << "";
     }
 
     void fixedPathsMapIntoTheDataFolder()

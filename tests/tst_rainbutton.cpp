@@ -73,8 +73,8 @@ private Q_SLOTS:
     {
         // Each fill paints its own colours into the face; a picture fill without a picture
         // falls back to the solid colour.
-        for (auto fill : {RainButton::bfSolid, RainButton::bfPicture, RainButton::bfVertGradient,
-                          RainButton::bfHorzGradient}) {
+        for (auto fill : { RainButton::bfSolid, RainButton::bfPicture, RainButton::bfVertGradient,
+                           RainButton::bfHorzGradient }) {
             RainButton button;
             button.resize(100, 40);
             button.setBackColor(QColor(255, 0, 0));

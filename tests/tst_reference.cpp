@@ -1,9 +1,9 @@
+#include "ReferenceFixtures.h"
 #include "reference/Catalogues.h"
 #include "reference/DataControl.h"
 #include "reference/Recordset.h"
 #include "reference/Sources.h"
 #include "reference/TopicLookup.h"
-#include "ReferenceFixtures.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -20,18 +20,19 @@ namespace {
 // and keys that differ only in spaces.
 testing::FixtureDatabase dictionaryFixture()
 {
-    return {QStringLiteral("joke.mdb"),
-            QStringLiteral("VLJoke"),
-            QStringLiteral("JokeSubject"),
-            QStringLiteral("Joketext"),
-            {{QStringLiteral("WordUsage A-B"), QStringLiteral("first in table order")},
-             {QStringLiteral("TopicalTextBook"), QStringLiteral("index one")},
-             {QStringLiteral("BibleDict ALPHA"), QStringLiteral("lowest in index order")},
-             {QStringLiteral("TopicalTextBook"), QStringLiteral("index two")},
-             {QStringLiteral("TopicalTextBook  TITLES"), QStringLiteral("two spaces")},
-             {QStringLiteral("TopicalTextBook TITLES"), QStringLiteral("one space")},
-             {QStringLiteral("Expository Sermon Sample "), QStringLiteral("trailing space")},
-             {QStringLiteral("Expository Sermon Sample"), QStringLiteral("no trailing space")}}};
+    return { QStringLiteral("joke.mdb"),
+             QStringLiteral("VLJoke"),
+             QStringLiteral("JokeSubject"),
+             QStringLiteral("Joketext"),
+             { { QStringLiteral("WordUsage A-B"), QStringLiteral("first in table order") },
+               { QStringLiteral("TopicalTextBook"), QStringLiteral("index one") },
+               { QStringLiteral("BibleDict ALPHA"), QStringLiteral("lowest in index order") },
+               { QStringLiteral("TopicalTextBook"), QStringLiteral("index two") },
+               { QStringLiteral("TopicalTextBook  TITLES"), QStringLiteral("two spaces") },
+               { QStringLiteral("TopicalTextBook TITLES"), QStringLiteral("one space") },
+               { QStringLiteral("Expository Sermon Sample "), QStringLiteral("trailing space") },
+               { QStringLiteral("Expository Sermon Sample"),
+                 QStringLiteral("no trailing space") } } };
 }
 
 } // namespace
@@ -44,7 +45,10 @@ class TestReference : public QObject
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    QString shown(DataControl &control) { return control.Recordset()->field(QStringLiteral("Joketext")); }
+    QString shown(DataControl &control)
+    {
+        return control.Recordset()->field(QStringLiteral("Joketext"));
+    }
 
 private Q_SLOTS:
     void init() { QVERIFY(testing::writeFixture(m_dir.path(), dictionaryFixture())); }
@@ -62,14 +66,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("found") << "BibleDict ALPHA" << "lowest in index order";
-        QTest::newRow("missing falls back to the lowest subject") << "Nothing Here" << "lowest in index order";
-        QTest::newRow("duplicates give the first in table order") << "TopicalTextBook" << "index one";
-        QTest::newRow("double space kept") << "TopicalTextBook  TITLES" << "two spaces";
-        QTest::newRow("single space") << "TopicalTextBook TITLES" << "one space";
-        QTest::newRow("trailing space kept") << "Expository Sermon Sample " << "trailing space";
-        QTest::newRow("no trailing space") << "Expository Sermon Sample" << "no trailing space";
-        QTest::newRow("letter case counts") << "bibledict alpha" << "lowest in index order";
+        QTest::newRow("found") << "BibleDict ALPHA"
+                               << "lowest in index order";
+        QTest::newRow("missing falls back to the lowest subject") << "Nothing Here"
+                                                                  << "lowest in index order";
+        QTest::newRow("duplicates give the first in table order") << "TopicalTextBook"
+                                                                  << "index one";
+        QTest::newRow("double space kept") << "TopicalTextBook  TITLES"
+                                           << "two spaces";
+        QTest::newRow("single space") << "TopicalTextBook TITLES"
+                                      << "one space";
+        QTest::newRow("trailing space kept") << "Expository Sermon Sample "
+                                             << "trailing space";
+        QTest::newRow("no trailing space") << "Expository Sermon Sample"
+                                           << "no trailing space";
+        QTest::newRow("letter case counts") << "bibledict alpha"
+                                            << "lowest in index order";
     }
 
     void lookup()
@@ -104,19 +116,21 @@ private Q_SLOTS:
         QCOMPARE(sqlite3_open_v2(path(QStringLiteral("joke.mdb")).toUtf8().constData(), &db,
                                  SQLITE_OPEN_READONLY, nullptr),
                  SQLITE_OK);
-        const QByteArray sql = ("EXPLAIN QUERY PLAN "
-                                + Recordset::seekSql(QStringLiteral("VLJoke"),
-                                                     QStringLiteral("JokeSubject"),
-                                                     QStringLiteral("Subject")))
-                                   .toUtf8();
+        const QByteArray sql =
+            ("EXPLAIN QUERY PLAN "
+             + Recordset::seekSql(QStringLiteral("VLJoke"), QStringLiteral("JokeSubject"),
+                                  QStringLiteral("Subject")))
+                .toUtf8();
         sqlite3_stmt *plan = nullptr;
         QCOMPARE(sqlite3_prepare_v2(db, sql.constData(), -1, &plan, nullptr), SQLITE_OK);
         QString details;
         while (sqlite3_step(plan) == SQLITE_ROW)
-            details += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
+            details +=
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
         sqlite3_finalize(plan);
         sqlite3_close(db);
-        QVERIFY2(details.contains(QLatin1String("INDEX JokeSubject (Subject=?)")), qPrintable(details));
+        QVERIFY2(details.contains(QLatin1String("INDEX JokeSubject (Subject=?)")),
+                 qPrintable(details));
         QVERIFY(!details.contains(QLatin1String("SCAN")));
         QVERIFY(!details.contains(QLatin1String("TEMP B-TREE")));
     }
@@ -140,11 +154,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing file") << "delete" << "is missing";
-        QTest::newRow("missing table") << "table" << "has no table \"VLJoke\"";
-        QTest::newRow("missing index") << "index" << "has no index \"JokeSubject\"";
-        QTest::newRow("corrupt file") << "corrupt" << "is damaged or not a reference database";
-        QTest::newRow("a folder") << "folder" << "cannot be read";
+        QTest::newRow("missing file") << "delete"
+                                      << "is missing";
+        QTest::newRow("missing table") << "table"
+                                       << "has no table \"VLJoke\"";
+        QTest::newRow("missing index") << "index"
+                                       << "has no index \"JokeSubject\"";
+        QTest::newRow("corrupt file") << "corrupt"
+                                      << "is damaged or not a reference database";
+        QTest::newRow("a folder") << "folder"
+                                  << "cannot be read";
     }
 
     void unusableSources()
@@ -154,12 +173,19 @@ private Q_SLOTS:
         const QString file = path(QStringLiteral("joke.mdb"));
         QFile::remove(file);
         if (damage == QLatin1String("table"))
-            testing::writeFixture(m_dir.path(), {QStringLiteral("joke.mdb"), QStringLiteral("Other"),
-                                                 QStringLiteral("JokeSubject"), QStringLiteral("Joketext"), {}});
+            testing::writeFixture(m_dir.path(),
+                                  { QStringLiteral("joke.mdb"),
+                                    QStringLiteral("Other"),
+                                    QStringLiteral("JokeSubject"),
+                                    QStringLiteral("Joketext"),
+                                    {} });
         else if (damage == QLatin1String("index"))
-            testing::writeFixture(m_dir.path(), {QStringLiteral("joke.mdb"), QStringLiteral("VLJoke"),
-                                                 QString(), QStringLiteral("Joketext"),
-                                                 {{QStringLiteral("a"), QStringLiteral("b")}}});
+            testing::writeFixture(m_dir.path(),
+                                  { QStringLiteral("joke.mdb"),
+                                    QStringLiteral("VLJoke"),
+                                    QString(),
+                                    QStringLiteral("Joketext"),
+                                    { { QStringLiteral("a"), QStringLiteral("b") } } });
         else if (damage == QLatin1String("corrupt")) {
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));
@@ -187,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(quotationTopics().size(), 57);
         QCOMPARE(sermonTopics().size(), 15);
         QCOMPARE(bibleTopics().mid(0, 3),
-                 QStringList({"1 Timothy", "2 Timothy", "1 Chron 1-13"}));
+                 QStringList({ "1 Timothy", "2 Timothy", "1 Chron 1-13" }));
         QCOMPARE(bibleTopics().last(), QStringLiteral("Zephaniah"));
         QCOMPARE(dictionaryTopics().count(QStringLiteral("TopicalTextBook")), 7);
         QCOMPARE(dictionaryTopics().indexOf(QStringLiteral("TopicalTextBook")), 67);
@@ -198,12 +224,17 @@ private Q_SLOTS:
 
         // The ten author keys, each right after the item it follows.
         const QStringList &quotes = quotationTopics();
-        const QList<QPair<QString, QString>> authors = {
-            {"Animals", "Calvin John"},           {"Children", "Clarke Adam"},
-            {"Fool 26", "Franklin Benjamin"},     {"Jesus", "Johnson Samuel"},
-            {"Last Words", "Leighton Robert"},    {"Life", "Lincoln Abraham"},
-            {"Rain", "Robinson Ralph"},           {"Robinson Ralph", "Rochefoucauld Francois"},
-            {"TV", "Twain Mark"},                 {"Wife", "Wilde Oscar"}};
+        const QList<QPair<QString, QString>> authors = { { "Animals", "Calvin John" },
+                                                         { "Children", "Clarke Adam" },
+                                                         { "Fool 26", "Franklin Benjamin" },
+                                                         { "Jesus", "Johnson Samuel" },
+                                                         { "Last Words", "Leighton Robert" },
+                                                         { "Life", "Lincoln Abraham" },
+                                                         { "Rain", "Robinson Ralph" },
+                                                         { "Robinson Ralph",
+                                                           "Rochefoucauld Francois" },
+                                                         { "TV", "Twain Mark" },
+                                                         { "Wife", "Wilde Oscar" } };
         for (const auto &[before, author] : authors)
             QCOMPARE(quotes.at(quotes.indexOf(before) + 1), author);
 

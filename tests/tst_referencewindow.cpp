@@ -1,8 +1,8 @@
+#include "Fakes.h"
+#include "ReferenceFixtures.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
-#include "Fakes.h"
-#include "ReferenceFixtures.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -32,8 +32,8 @@ private Q_SLOTS:
         QTest::keyClick(main.lstBible, Qt::Key_Down); // "2 Timothy": no record, lowest subject
         QCOMPARE(main.lstBible->currentItem()->text(), QStringLiteral("2 Timothy"));
         QVERIFY(main.RichTextBox2->text().startsWith(QStringLiteral("1 Timothy 1")));
-        const int john =
-            main.lstBible->row(main.lstBible->findItems(QStringLiteral("John 1-10"), Qt::MatchExactly).constFirst());
+        const int john = main.lstBible->row(
+            main.lstBible->findItems(QStringLiteral("John 1-10"), Qt::MatchExactly).constFirst());
         main.lstBible->setCurrentRow(john - 1);
         QTest::keyClick(main.lstBible, Qt::Key_Down); // down onto "John 1-10"
         QCOMPARE(main.lstBible->currentRow(), john);
@@ -50,8 +50,8 @@ private Q_SLOTS:
         testing::TestDesktop desktop;
         app::Windows windows(desktop.services);
         app::frmMain &main = windows.main();
-        const auto items = main.lstSermonType->findItems(QStringLiteral("Expository Sermon Sample "),
-                                                         Qt::MatchExactly);
+        const auto items = main.lstSermonType->findItems(
+            QStringLiteral("Expository Sermon Sample "), Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
         main.lstSermonType->setCurrentItem(items.constFirst());
         QCOMPARE(main.RichTextBox4->text(), QStringLiteral("Expository Sermon Sample"));
@@ -62,10 +62,15 @@ private Q_SLOTS:
         testing::TestDesktop desktop;
         QFile::remove(QDir(desktop.dataDir.path()).filePath(QStringLiteral("joke.mdb")));
         testing::writeFixture(desktop.dataDir.path(),
-                              {QStringLiteral("quote.mdb"), QStringLiteral("VLQuote"), QString(),
-                               QStringLiteral("QuoteText"), {{QStringLiteral("Death"), QStringLiteral("x")}}});
+                              { QStringLiteral("quote.mdb"),
+                                QStringLiteral("VLQuote"),
+                                QString(),
+                                QStringLiteral("QuoteText"),
+                                { { QStringLiteral("Death"), QStringLiteral("x") } } });
         QString report;
-        desktop.dialogs.whileShown = [&] { report = desktop.dialogs.shown().constLast(); };
+        desktop.dialogs.whileShown = [&] {
+            report = desktop.dialogs.shown().constLast();
+        };
         desktop.dialogs.expectMessage(QString(), 0, QString(), platform::vbOK);
         app::Windows windows(desktop.services);
         app::frmMain &main = windows.main();

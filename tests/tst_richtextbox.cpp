@@ -1,5 +1,5 @@
-#include "editor/RichTextBox.h"
 #include "Fakes.h"
+#include "editor/RichTextBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -80,13 +80,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("start"); // -1: no start given
         QTest::addColumn<int>("expected");
 
-        QTest::newRow("first match of the whole text") << "the Lord is my Lord" << 0 << 0 << "lord" << -1 << 4;
+        QTest::newRow("first match of the whole text")
+            << "the Lord is my Lord" << 0 << 0 << "lord" << -1 << 4;
         QTest::newRow("case ignored") << "the LORD" << 0 << 0 << "lord" << -1 << 4;
         QTest::newRow("part of a word") << "the Lords" << 0 << 0 << "lord" << -1 << 4;
-        QTest::newRow("confined to the selection") << "lord and lord" << 4 << 5 << "lord" << -1 << -1;
-        QTest::newRow("found inside the selection") << "lord and lord" << 5 << 8 << "lord" << -1 << 9;
+        QTest::newRow("confined to the selection")
+            << "lord and lord" << 4 << 5 << "lord" << -1 << -1;
+        QTest::newRow("found inside the selection")
+            << "lord and lord" << 5 << 8 << "lord" << -1 << 9;
         QTest::newRow("start searches to the end") << "lord and lord" << 0 << 0 << "lord" << 1 << 9;
-        QTest::newRow("start ignores the selection") << "lord and lord" << 0 << 4 << "lord" << 1 << 9;
+        QTest::newRow("start ignores the selection")
+            << "lord and lord" << 0 << 4 << "lord" << 1 << 9;
         QTest::newRow("no wrap") << "lord and" << 0 << 0 << "lord" << 1 << -1;
         QTest::newRow("nothing found") << "grace" << 0 << 0 << "mercy" << -1 << -1;
         QTest::newRow("overlapping aa at 0") << "aaaa" << 0 << 0 << "aa" << -1 << 0;
@@ -156,7 +160,8 @@ private Q_SLOTS:
         box.setSelAlignment(RichTextBox::AlignCenter);
         const QTextDocument *doc = box.document();
         for (int block = 0; block < 3; ++block)
-            QCOMPARE(doc->findBlockByNumber(block).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            QCOMPARE(doc->findBlockByNumber(block).blockFormat().alignment()
+                         & Qt::AlignHorizontal_Mask,
                      Qt::AlignHCenter);
         QVERIFY(!(doc->findBlockByNumber(3).blockFormat().alignment() & Qt::AlignHCenter));
     }
@@ -169,8 +174,9 @@ private Q_SLOTS:
         QVERIFY(box.selPrint(printer).isEmpty());
         select(box, 7, 9);
         QVERIFY(box.selPrint(printer).isEmpty());
-        QCOMPARE(printer.printedTexts,
-                 QStringList({QStringLiteral("In the beginning God"), QStringLiteral("beginning")}));
+        QCOMPARE(
+            printer.printedTexts,
+            QStringList({ QStringLiteral("In the beginning God"), QStringLiteral("beginning") }));
         printer.refusal = QStringLiteral("no printer");
         QCOMPARE(box.selPrint(printer), QStringLiteral("no printer"));
     }

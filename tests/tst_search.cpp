@@ -1,14 +1,14 @@
+#include "Fakes.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
 #include "search/TextSearch.h"
 #include "widgets/RainButton.h"
-#include "Fakes.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 
@@ -44,18 +44,30 @@ class TestSearch : public QObject
     void find(int set)
     {
         switch (set) {
-        case 1: m_main->rnbFind1_Click(); break;
-        case 2: m_main->rnbFind2_Click(); break;
-        default: m_main->rnbFind3_Click(); break;
+        case 1:
+            m_main->rnbFind1_Click();
+            break;
+        case 2:
+            m_main->rnbFind2_Click();
+            break;
+        default:
+            m_main->rnbFind3_Click();
+            break;
         }
     }
 
     void findNext(int set)
     {
         switch (set) {
-        case 1: m_main->rnbFindNext1_Click(); break;
-        case 2: m_main->rnbFindNext2_Click(); break;
-        default: m_main->rnbFindNext3_Click(); break;
+        case 1:
+            m_main->rnbFindNext1_Click();
+            break;
+        case 2:
+            m_main->rnbFindNext2_Click();
+            break;
+        default:
+            m_main->rnbFindNext3_Click();
+            break;
         }
     }
 
@@ -69,7 +81,7 @@ class TestSearch : public QObject
 
     QPair<int, int> selection(int set) const
     {
-        return {row(set).view->selStart(), row(set).view->selLength()};
+        return { row(set).view->selStart(), row(set).view->selLength() };
     }
 
     void verifyDialogs()
@@ -220,8 +232,10 @@ private Q_SLOTS:
 
     void leadingBlanksAreSpacesOnly()
     {
-        QCOMPARE(search::withoutLeadingBlanks(QStringLiteral("  grace ")), QStringLiteral("grace "));
-        QCOMPARE(search::withoutLeadingBlanks(QStringLiteral("\t grace")), QStringLiteral("\t grace"));
+        QCOMPARE(search::withoutLeadingBlanks(QStringLiteral("  grace ")),
+                 QStringLiteral("grace "));
+        QCOMPARE(search::withoutLeadingBlanks(QStringLiteral("\t grace")),
+                 QStringLiteral("\t grace"));
         QCOMPARE(search::withoutLeadingBlanks(QStringLiteral("   ")), QString());
     }
 };

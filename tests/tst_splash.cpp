@@ -1,16 +1,16 @@
+#include "Fakes.h"
 #include "app/ResolutionCheck.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "widgets/RainButton.h"
-#include "Fakes.h"
 
 #include <QLabel>
 #include <QTest>
 
 namespace {
-const QString kAdvice = QStringLiteral(
-    "This program works best at 800x600 resolution and the current resolution is: ");
+const QString kAdvice =
+    QStringLiteral("This program works best at 800x600 resolution and the current resolution is: ");
 }
 
 class TestSplash : public QObject

@@ -46,8 +46,9 @@ ReferenceDatabase::ReferenceDatabase(const QString &path, const Layout &layout)
     exec("PRAGMA journal_mode=OFF");
     exec("PRAGMA synchronous=OFF");
     exec("PRAGMA page_size=4096");
-    const QString create = QStringLiteral("CREATE TABLE %1 (Subject TEXT NOT NULL, %2 TEXT NOT NULL)")
-                               .arg(quoted(layout.table), quoted(layout.textField));
+    const QString create =
+        QStringLiteral("CREATE TABLE %1 (Subject TEXT NOT NULL, %2 TEXT NOT NULL)")
+            .arg(quoted(layout.table), quoted(layout.textField));
     exec(create.toUtf8().constData());
     exec("BEGIN");
     const QString insert = QStringLiteral("INSERT INTO %1 (Subject, %2) VALUES (?1, ?2)")
@@ -74,8 +75,7 @@ void ReferenceDatabase::exec(const char *sql)
 void ReferenceDatabase::fail(const QString &what) const
 {
     const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
-    throw std::runtime_error(
-        QStringLiteral("%1: %2 (%3)").arg(m_path, what, reason).toStdString());
+    throw std::runtime_error(QStringLiteral("%1: %2 (%3)").arg(m_path, what, reason).toStdString());
 }
 
 void ReferenceDatabase::add(const QString &subject, const QString &text)
@@ -105,7 +105,8 @@ void ReferenceDatabase::commit()
     m_db = nullptr;
     QFile::remove(m_path);
     if (!QFile::rename(m_tempPath, m_path))
-        throw std::runtime_error(QStringLiteral("cannot move %1 into place").arg(m_path).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("cannot move %1 into place").arg(m_path).toStdString());
 }
 
 } // namespace tools

@@ -16,8 +16,8 @@ class ReferenceDatabase
 public:
     struct Layout
     {
-        QString table;     // "Contacts"
-        QString index;     // "books"
+        QString table; // "Contacts"
+        QString index; // "books"
         QString textField; // "text"
     };
 

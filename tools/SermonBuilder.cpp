@@ -18,21 +18,21 @@ namespace {
 const QHash<QString, QString> &sermonFiles()
 {
     static const QHash<QString, QString> files = {
-        {QStringLiteral("Application, The"), QStringLiteral("application.txt")},
-        {QStringLiteral("Basic Sermon Out Line"), QStringLiteral("basic-outline.txt")},
-        {QStringLiteral("Conclusion, The"), QStringLiteral("conclusion.txt")},
-        {QStringLiteral("Discussion, The"), QStringLiteral("discussion.txt")},
-        {QStringLiteral("Divisions , The"), QStringLiteral("divisions.txt")},
-        {QStringLiteral("Expository Sermon Sample "), QStringLiteral("expository-sample.txt")},
-        {QStringLiteral("Expository Sermon:"), QStringLiteral("expository.txt")},
-        {QStringLiteral("Illustration, The"), QStringLiteral("illustration.txt")},
-        {QStringLiteral("Introduction, The"), QStringLiteral("introduction.txt")},
-        {QStringLiteral("Proposition, The"), QStringLiteral("proposition.txt")},
-        {QStringLiteral("Textual Sermon Sample"), QStringLiteral("textual-sample.txt")},
-        {QStringLiteral("Textual Sermon:"), QStringLiteral("textual.txt")},
-        {QStringLiteral("Title, The"), QStringLiteral("title.txt")},
-        {QStringLiteral("Topical Sermon Sample"), QStringLiteral("topical-sample.txt")},
-        {QStringLiteral("Topical Sermon:"), QStringLiteral("topical.txt")},
+        { QStringLiteral("Application, The"), QStringLiteral("application.txt") },
+        { QStringLiteral("Basic Sermon Out Line"), QStringLiteral("basic-outline.txt") },
+        { QStringLiteral("Conclusion, The"), QStringLiteral("conclusion.txt") },
+        { QStringLiteral("Discussion, The"), QStringLiteral("discussion.txt") },
+        { QStringLiteral("Divisions , The"), QStringLiteral("divisions.txt") },
+        { QStringLiteral("Expository Sermon Sample "), QStringLiteral("expository-sample.txt") },
+        { QStringLiteral("Expository Sermon:"), QStringLiteral("expository.txt") },
+        { QStringLiteral("Illustration, The"), QStringLiteral("illustration.txt") },
+        { QStringLiteral("Introduction, The"), QStringLiteral("introduction.txt") },
+        { QStringLiteral("Proposition, The"), QStringLiteral("proposition.txt") },
+        { QStringLiteral("Textual Sermon Sample"), QStringLiteral("textual-sample.txt") },
+        { QStringLiteral("Textual Sermon:"), QStringLiteral("textual.txt") },
+        { QStringLiteral("Title, The"), QStringLiteral("title.txt") },
+        { QStringLiteral("Topical Sermon Sample"), QStringLiteral("topical-sample.txt") },
+        { QStringLiteral("Topical Sermon:"), QStringLiteral("topical.txt") },
     };
     return files;
 }
@@ -50,13 +50,15 @@ QString readText(const QString &path)
 
 void buildSermons(const QString &outFile, const QString &dataDir)
 {
-    ReferenceDatabase database(outFile, {QStringLiteral("Sermon"), QStringLiteral("SermonSubject"),
-                                         QStringLiteral("SermonText")});
+    ReferenceDatabase database(outFile,
+                               { QStringLiteral("Sermon"), QStringLiteral("SermonSubject"),
+                                 QStringLiteral("SermonText") });
     const QDir folder(QDir(dataDir).filePath(QStringLiteral("sermon")));
     for (const QString &key : reference::catalogues::sermonTopics()) {
         const QString file = sermonFiles().value(key);
         if (file.isEmpty())
-            throw std::runtime_error(QStringLiteral("no text for the sermon topic \"%1\"").arg(key).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("no text for the sermon topic \"%1\"").arg(key).toStdString());
         database.add(key, readText(folder.filePath(file)).trimmed() + QLatin1Char('\n'));
     }
     database.commit();

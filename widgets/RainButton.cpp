@@ -117,9 +117,8 @@ void RainButton::fillBackground(QPainter &painter, const QRectF &face) const
     switch (m_backFill) {
     case bfVertGradient:
     case bfHorzGradient: {
-        QLinearGradient gradient(face.topLeft(), m_backFill == bfVertGradient
-                                                     ? face.bottomLeft()
-                                                     : face.topRight());
+        QLinearGradient gradient(
+            face.topLeft(), m_backFill == bfVertGradient ? face.bottomLeft() : face.topRight());
         gradient.setColorAt(0.0, shade(m_backColor, down, m_hot));
         gradient.setColorAt(1.0, shade(m_backGradient, down, m_hot));
         painter.setBrush(gradient);
@@ -144,7 +143,8 @@ void RainButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QRectF face = outer.adjusted(1, 1, -1, -1).translated(isDown() ? 0.5 : 0, isDown() ? 0.5 : 0);
+    const QRectF face =
+        outer.adjusted(1, 1, -1, -1).translated(isDown() ? 0.5 : 0, isDown() ? 0.5 : 0);
 
     fillBackground(painter, face);
 

@@ -50,9 +50,9 @@ protected:
 private:
     void fillBackground(QPainter &painter, const QRectF &face) const;
 
-    QColor m_backColor{0xC0, 0xC0, 0xC0};
-    QColor m_foreColor{Qt::black};
-    QColor m_backGradient{Qt::white};
+    QColor m_backColor { 0xC0, 0xC0, 0xC0 };
+    QColor m_foreColor { Qt::black };
+    QColor m_backGradient { Qt::white };
     BackFillStyle m_backFill = bfSolid;
     QPixmap m_picture;
     bool m_mouseTrack = false;

@@ -23,7 +23,7 @@ QString FakePrinter::print(const QTextDocument &document)
 
 TestDesktop::TestDesktop(double screenWidthPixels, double screenHeightPixels)
     : screen(screenWidthPixels, screenHeightPixels)
-    , services{dialogs, screen, system, settings, printer, clipboard, launcher, dataDir.path()}
+    , services { dialogs, screen, system, settings, printer, clipboard, launcher, dataDir.path() }
 {
     writeStandardFixtures(dataDir.path());
 }

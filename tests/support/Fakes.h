@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedDialogs.h"
 #include "platform/Clipboard.h"
 #include "platform/Launcher.h"
 #include "platform/Printer.h"
@@ -7,7 +8,6 @@
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/System.h"
-#include "ScriptedDialogs.h"
 
 #include <QSet>
 #include <QStringList>
@@ -38,7 +38,7 @@ public:
     void saveSetting(const QString &appName, const QString &section, const QString &key,
                      const QString &value) override
     {
-        entries.append({appName, section, key, value});
+        entries.append({ appName, section, key, value });
     }
     QList<Entry> entries;
 };
@@ -48,7 +48,7 @@ class FakePrinter final : public platform::Printer
 public:
     QString print(const QTextDocument &document) override;
     QStringList printedTexts; // the plain text of each printed document
-    QString refusal;          // when set, printing fails with this reason
+    QString refusal; // when set, printing fails with this reason
 };
 
 class FakeClipboard final : public platform::Clipboard

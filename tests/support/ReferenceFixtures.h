@@ -10,7 +10,7 @@ namespace testing {
 // text field. Records go in in the order given (the table order).
 struct FixtureDatabase
 {
-    QString file;  // "bible.mdb"
+    QString file; // "bible.mdb"
     QString table; // "Contacts"
     QString index; // "books"; empty: no index
     QString textField;

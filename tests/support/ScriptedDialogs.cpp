@@ -21,7 +21,8 @@ template<typename T> std::optional<T> ScriptedDialogs::next(const QString &what)
 
 int ScriptedDialogs::messageBox(const QString &text, int style, const QString &title)
 {
-    const QString what = QStringLiteral("message [%1] style %2 title [%3]").arg(text).arg(style).arg(title);
+    const QString what =
+        QStringLiteral("message [%1] style %2 title [%3]").arg(text).arg(style).arg(title);
     const auto step = next<MessageBox>(what);
     if (!step)
         return platform::vbCancel;
@@ -60,7 +61,8 @@ QStringList ScriptedDialogs::failures() const
 {
     QStringList all = m_failures;
     for (qsizetype i = 0; i < m_script.size(); ++i)
-        all << QStringLiteral("an expected prompt was never shown (step %1 of those left)").arg(i + 1);
+        all << QStringLiteral("an expected prompt was never shown (step %1 of those left)")
+                   .arg(i + 1);
     return all;
 }
 

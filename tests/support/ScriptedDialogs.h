@@ -41,11 +41,11 @@ public:
     void expect(Step step) { m_script.append(std::move(step)); }
     void expectMessage(const QString &text, int style, const QString &title, int answer)
     {
-        expect(MessageBox{text, style, title, answer});
+        expect(MessageBox { text, style, title, answer });
     }
-    void expectOpen(const QString &fileName) { expect(OpenDialog{fileName}); }
-    void expectSave(const QString &fileName) { expect(SaveDialog{fileName}); }
-    void expectFont(std::optional<platform::FontChoice> choice) { expect(FontDialog{choice}); }
+    void expectOpen(const QString &fileName) { expect(OpenDialog { fileName }); }
+    void expectSave(const QString &fileName) { expect(SaveDialog { fileName }); }
+    void expectFont(std::optional<platform::FontChoice> choice) { expect(FontDialog { choice }); }
 
     // Runs before a step's answer is returned, e.g. to look at the windows while it is up.
     std::function<void()> whileShown;
