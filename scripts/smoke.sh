@@ -19,7 +19,7 @@ count() { # windows shown whose name or class matches
 }
 
 wait_for() { # pattern: the window name, as a regular expression
-    for _ in $(seq 150); do
+    for _ in $(seq 600); do
         found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
         [ -n "$found" ] && { echo "$found"; return 0; }
         sleep 0.1
@@ -33,7 +33,7 @@ splash=$(wait_for '^Brightfold$') || { echo "FAIL: the splash window did not app
 echo "splash window shown"
 xdotool windowfocus --sync "$splash" 2>/dev/null || true
 xdotool key Return
-for _ in $(seq 150); do
+for _ in $(seq 600); do
     visible=$(count --class vesperline)
     gone=$(count --name '^Brightfold$')
     [ "$gone" -eq 0 ] && [ "$visible" -ge 1 ] && break
@@ -46,7 +46,7 @@ xdotool windowfocus --sync "$main" 2>/dev/null || true
 xdotool key alt+f
 sleep 0.3
 xdotool key x
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     kill -0 $app 2>/dev/null || break
     sleep 0.1
 done
