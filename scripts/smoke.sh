@@ -32,7 +32,7 @@ app=$!
 splash=$(wait_for '^Brightfold$') || { echo "FAIL: the splash window did not appear"; kill $app; exit 1; }
 echo "splash window shown"
 xdotool windowfocus --sync "$splash" 2>/dev/null || true
-xdotool key Return
+xdotool key Return || true
 for _ in $(seq 600); do
     visible=$(count --class vesperline)
     gone=$(count --name '^Brightfold$')
@@ -41,11 +41,11 @@ for _ in $(seq 600); do
 done
 [ "$gone" -eq 0 ] || { echo "FAIL: ENTER did not open the main window"; kill $app; exit 1; }
 echo "main window shown"
-main=$(xdotool search --onlyvisible --class vesperline | head -n1)
+main=$({ xdotool search --onlyvisible --class vesperline 2>/dev/null || true; } | head -n1)
 xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key alt+f
+xdotool key alt+f || true
 sleep 0.3
-xdotool key x
+xdotool key x || true
 for _ in $(seq 600); do
     kill -0 $app 2>/dev/null || break
     sleep 0.1
