@@ -93,10 +93,14 @@ struct MainWindow
     app::frmMain &window;
 };
 
+// Made on first use; gone before the application object is.
+std::unique_ptr<MainWindow> g_mainWindow;
+
 MainWindow &mainWindow()
 {
-    static MainWindow main;
-    return main;
+    if (!g_mainWindow)
+        g_mainWindow = std::make_unique<MainWindow>();
+    return *g_mainWindow;
 }
 
 // A source's topic list and the view bound to it.
@@ -386,5 +390,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_mainWindow.reset();
     return 0;
 }
