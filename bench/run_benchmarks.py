@@ -113,13 +113,15 @@ def launch_once(build, display, home, which, shots=None):
     bin_dir = build / "bin"
     commands = {
         "program": [bin_dir / "vesperline"],
-        "floor-splash": ["--splash-only", bin_dir / "bench-floor-splash"],
+        "floor-splash": [bin_dir / "bench-floor-splash"],
         "floor-main": [bin_dir / "bench-floor-main", build / "share" / "vesperline"],
     }
     env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
     env.update(DISPLAY=display, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
                XDG_RUNTIME_DIR=str(home), QT_LOGGING_RULES="qt.qpa.*=false")
     args = [str(bin_dir / "bench-launch")]
+    if which == "floor-splash":
+        args.append("--splash-only")  # it has no second window
     if shots:
         args += ["--shots", str(shots), which]
     args += [str(a) for a in commands[which]]
@@ -172,6 +174,7 @@ def main():
             rows.append((figure, format_time(median(program_ms)), format_time(median(floor_ms)),
                          median(ratios), goal, runs[-1][program][1]))
 
+    failed = None
     if options.only != "in-process":
         home = Path(tempfile.mkdtemp(prefix="vesperline-bench-"))
         runs = []
@@ -191,10 +194,14 @@ def main():
                     runs.append({which: launch_once(build, xvfb.display, home, which,
                                                     options.shots if last else None)
                                  for which in order})
+        except (subprocess.SubprocessError, OSError) as error:
+            # Keep the in-process figures: print what was measured, then fail.
+            failed = f"launch benchmarks: {error}: {getattr(error, 'stderr', '')}"
+            runs = []
         finally:
             shutil.rmtree(home, ignore_errors=True)
         raw["launch"] = runs
-        for figure, key, program, floor, goal, unit in LAUNCH:
+        for figure, key, program, floor, goal, unit in (LAUNCH if runs else []):
             program_values = [r[program][key] for r in runs]
             floor_values = [r[floor][key] for r in runs]
             ratios = [p / f for p, f in zip(program_values, floor_values)]
@@ -217,6 +224,8 @@ def main():
         options.out.write_text(table + "\n" + ("\nCases:\n" + "\n".join(labels) + "\n"
                                                if labels else ""))
         options.out.with_suffix(".json").write_text(json.dumps(raw, indent=1))
+    if failed:
+        raise SystemExit(failed)
 
 
 if __name__ == "__main__":

@@ -161,14 +161,17 @@ int main(int argc, char **argv)
 {
     int first = 1;
     bool splashOnly = false;
-    if (argc > 1 && std::strcmp(argv[1], "--splash-only") == 0) {
-        splashOnly = true;
-        first = 2;
-    }
     std::optional<Shots> shots;
-    if (argc > first + 2 && std::strcmp(argv[first], "--shots") == 0) {
-        shots = Shots { argv[first + 1], argv[first + 2] };
-        first += 3;
+    while (first < argc) {
+        if (std::strcmp(argv[first], "--splash-only") == 0) {
+            splashOnly = true;
+            first += 1;
+        } else if (std::strcmp(argv[first], "--shots") == 0 && first + 2 < argc) {
+            shots = Shots { argv[first + 1], argv[first + 2] };
+            first += 3;
+        } else {
+            break;
+        }
     }
     if (first >= argc)
         fail("usage: bench-launch [--splash-only] [--shots <dir> <tag>] <program> [arguments...]");
