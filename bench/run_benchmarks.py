@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs every benchmark with its floor and prints the table of ratios.
 
-    bench/run_benchmarks.py <build dir> [--runs N] [--min-time S] [--out FILE]
+    bench/run_benchmarks.py <build dir> [--runs N] [--launch-runs N] [--min-time S] [--out FILE]
 
 Each run measures every figure and, in the same run, its floor: the Google Benchmark
 programs register a figure next to its floor, and the launch harness starts the program and
@@ -144,7 +144,9 @@ def format_time(ms):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", type=Path)
-    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--runs", type=int, default=7, help="runs of the in-process benchmarks")
+    parser.add_argument("--launch-runs", type=int, default=15,
+                        help="runs of the launch harness (a start-up varies more than a lookup)")
     parser.add_argument("--min-time", type=float, default=0.3,
                         help="Google Benchmark's minimum time per benchmark and run (s)")
     parser.add_argument("--out", type=Path, help="also write the table (Markdown) here")
@@ -156,6 +158,8 @@ def main():
 
     rows = []
     raw = {"in_process": [], "launch": []}
+    started = time.strftime("%Y-%m-%d %H:%M")
+    load_at_start = os.getloadavg()[0]
 
     if options.only != "launch":
         binaries = sorted({row[1] for row in IN_PROCESS})
@@ -183,12 +187,13 @@ def main():
                 # A first round that is not counted: font caches and the page cache warm up.
                 for which in ("program", "floor-splash", "floor-main"):
                     launch_once(build, xvfb.display, home, which)
-                for run in range(options.runs):
-                    print(f"launch run {run + 1}/{options.runs}", file=sys.stderr, flush=True)
+                for run in range(options.launch_runs):
+                    print(f"launch run {run + 1}/{options.launch_runs}", file=sys.stderr,
+                          flush=True)
                     order = ["program", "floor-splash", "floor-main"]
                     if run % 2:
                         order.reverse()  # neither side always goes first
-                    last = run == options.runs - 1
+                    last = run == options.launch_runs - 1
                     if last and options.shots:
                         options.shots.mkdir(parents=True, exist_ok=True)
                     runs.append({which: launch_once(build, xvfb.display, home, which,
@@ -216,6 +221,10 @@ def main():
         goal_text = "—" if goal is None else f"<= {goal}"
         lines.append(f"| {figure} | {program} | {floor} | {ratio:.2f} | {goal_text} | {met} |")
     labels = [f"- {figure}: {label}" for figure, *_, label in rows if label]
+    lines.append("")
+    lines.append(f"{started}, {os.cpu_count()} CPUs, load average {load_at_start:.1f} at the start "
+                 f"and {os.getloadavg()[0]:.1f} at the end; {options.runs} in-process runs, "
+                 f"{options.launch_runs} launch runs.")
     table = "\n".join(lines)
     print(table)
     if labels:
