@@ -11,7 +11,8 @@ read -r -t 20 number <&"$fd" || { echo "FAIL: Xvfb did not start"; exit 1; }
 display=:$number
 home=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
-export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/.config
+# A real X window: the test presets run everything else offscreen.
+export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=xcb
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 count() { # windows shown whose name or class matches
