@@ -208,15 +208,15 @@ void frmMain::buildControls()
         { 2, "optAlign_2", 1560, 17, ":/art/align-center.svg", "Center" },
         { 1, "optAlign_1", 1920, 18, ":/art/align-right.svg", "Right Align" },
     };
-    for (const AlignButton &spec : alignButtons) {
+    for (const AlignButton &align : alignButtons) {
         auto *button = new QToolButton(client);
-        place(button, spec.name, spec.left, 120, 315, 315, spec.tabIndex);
-        pictureButton(button, QLatin1String(spec.picture), QLatin1String(spec.toolTip));
+        place(button, align.name, align.left, 120, 315, 315, align.tabIndex);
+        pictureButton(button, QLatin1String(align.picture), QLatin1String(align.toolTip));
         button->setCheckable(true);
         button->setAutoRaise(false);
         button->setFocusPolicy(Qt::TabFocus);
-        optAlignGroup->addButton(button, spec.index);
-        optAlign[spec.index] = button;
+        optAlignGroup->addButton(button, align.index);
+        optAlign[align.index] = button;
     }
     optAlign[0]->setChecked(true);
 
