@@ -16,7 +16,10 @@ namespace {
 
 // The document's plain text with one character per document position: a paragraph break
 // is '\n', and a line separator stays a single character too.
-QString positionalText(const QTextDocument &document) { return document.toPlainText(); }
+QString positionalText(const QTextDocument &document)
+{
+    return document.toPlainText();
+}
 
 // Both conversions are linear and allocate once: documents of many megabytes go through
 // them on every Open and Save.
@@ -62,10 +65,22 @@ QString fromCrLf(const QString &text)
     return lf;
 }
 
-bool isBold(const QTextCharFormat &f) { return f.fontWeight() > QFont::Normal; }
-bool isItalic(const QTextCharFormat &f) { return f.fontItalic(); }
-bool isUnderline(const QTextCharFormat &f) { return f.fontUnderline(); }
-bool isStrikeThru(const QTextCharFormat &f) { return f.fontStrikeOut(); }
+bool isBold(const QTextCharFormat &f)
+{
+    return f.fontWeight() > QFont::Normal;
+}
+bool isItalic(const QTextCharFormat &f)
+{
+    return f.fontItalic();
+}
+bool isUnderline(const QTextCharFormat &f)
+{
+    return f.fontUnderline();
+}
+bool isStrikeThru(const QTextCharFormat &f)
+{
+    return f.fontStrikeOut();
+}
 
 } // namespace
 
@@ -80,7 +95,10 @@ RichTextBox::RichTextBox(QWidget *parent)
     });
 }
 
-QString RichTextBox::text() const { return toCrLf(toPlainText()); }
+QString RichTextBox::text() const
+{
+    return toCrLf(toPlainText());
+}
 
 void RichTextBox::setText(const QString &text)
 {
@@ -90,7 +108,10 @@ void RichTextBox::setText(const QString &text)
     Q_EMIT change();
 }
 
-int RichTextBox::selStart() const { return textCursor().selectionStart(); }
+int RichTextBox::selStart() const
+{
+    return textCursor().selectionStart();
+}
 
 int RichTextBox::selLength() const
 {
@@ -135,10 +156,22 @@ std::optional<bool> RichTextBox::selectionEffect(bool (*effect)(const QTextCharF
     return seen ? seen : std::optional<bool>(effect(selection.charFormat()));
 }
 
-std::optional<bool> RichTextBox::selBold() const { return selectionEffect(isBold); }
-std::optional<bool> RichTextBox::selItalic() const { return selectionEffect(isItalic); }
-std::optional<bool> RichTextBox::selUnderline() const { return selectionEffect(isUnderline); }
-std::optional<bool> RichTextBox::selStrikeThru() const { return selectionEffect(isStrikeThru); }
+std::optional<bool> RichTextBox::selBold() const
+{
+    return selectionEffect(isBold);
+}
+std::optional<bool> RichTextBox::selItalic() const
+{
+    return selectionEffect(isItalic);
+}
+std::optional<bool> RichTextBox::selUnderline() const
+{
+    return selectionEffect(isUnderline);
+}
+std::optional<bool> RichTextBox::selStrikeThru() const
+{
+    return selectionEffect(isStrikeThru);
+}
 
 void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
 {
@@ -177,7 +210,7 @@ void RichTextBox::setSelStrikeThru(bool on)
 void RichTextBox::setSelFontName(const QString &family)
 {
     QTextCharFormat format;
-    format.setFontFamilies({family});
+    format.setFontFamilies({ family });
     mergeSelectionFormat(format);
 }
 
@@ -222,7 +255,10 @@ int RichTextBox::find(const QString &what)
     return findInRange(what, 0, -1);
 }
 
-int RichTextBox::find(const QString &what, int start) { return findInRange(what, start, -1); }
+int RichTextBox::find(const QString &what, int start)
+{
+    return findInRange(what, start, -1);
+}
 
 int RichTextBox::findInRange(const QString &what, int from, int to)
 {

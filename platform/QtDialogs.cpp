@@ -42,7 +42,7 @@ QStringList nameFiltersFromVbFilter(const QString &filter)
         const qsizetype open = description.lastIndexOf(QLatin1Char('('));
         if (open > 0 && description.endsWith(QLatin1Char(')'))
             && description.mid(open + 1, description.size() - open - 2).trimmed()
-                   == parts.at(i + 1).trimmed())
+                == parts.at(i + 1).trimmed())
             description = description.left(open).trimmed();
         filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
     }

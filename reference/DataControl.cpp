@@ -8,8 +8,7 @@ namespace reference {
 
 DataControl::DataControl(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 DataControl::~DataControl()
 {
@@ -53,8 +52,7 @@ bool DataControl::open(const QString &path)
     // and kept until close. Otherwise every query locks, checks that the file is unchanged
     // and unlocks again: system calls that cost more than reading a record.
     sqlite3_exec(m_db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
-    auto recordset = std::make_unique<reference::Recordset>(m_db, RecordSource,
-                                                            [this] {
+    auto recordset = std::make_unique<reference::Recordset>(m_db, RecordSource, [this] {
         // Quiet while opening: the first report comes once the record set is in place.
         if (m_recordset)
             Q_EMIT currentChanged();
@@ -62,9 +60,9 @@ bool DataControl::open(const QString &path)
     if (!recordset->open()) {
         const QString reason = recordset->error();
         m_error = reason.contains(QLatin1String("no such table"))
-                      ? QStringLiteral("the file %1 has no table \"%2\"").arg(path, RecordSource)
-                      : QStringLiteral("the file %1 is damaged or not a reference database (%2)")
-                            .arg(path, reason);
+            ? QStringLiteral("the file %1 has no table \"%2\"").arg(path, RecordSource)
+            : QStringLiteral("the file %1 is damaged or not a reference database (%2)")
+                  .arg(path, reason);
         close();
         return false;
     }

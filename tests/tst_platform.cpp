@@ -16,11 +16,11 @@ private Q_SLOTS:
             QStringLiteral("Text files (*.txt )|*.txt|Batch files (*.bat) | *.bat"
                            "|INI FILES (*ini) | *ini|All Files (*.*)| *.*");
         QCOMPARE(platform::nameFiltersFromVbFilter(filter),
-                 QStringList({QStringLiteral("Text files (*.txt)"),
-                              QStringLiteral("Batch files (*.bat)"),
-                              QStringLiteral("INI FILES (*ini)"), QStringLiteral("All Files (*)")}));
+                 QStringList(
+                     { QStringLiteral("Text files (*.txt)"), QStringLiteral("Batch files (*.bat)"),
+                       QStringLiteral("INI FILES (*ini)"), QStringLiteral("All Files (*)") }));
         QCOMPARE(platform::nameFiltersFromVbFilter(QStringLiteral("Sermons|*.txt;*.text")),
-                 QStringList({QStringLiteral("Sermons (*.txt *.text)")}));
+                 QStringList({ QStringLiteral("Sermons (*.txt *.text)") }));
     }
 
     void bareCarriageReturnIsALineBreak()

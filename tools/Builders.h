@@ -7,9 +7,9 @@ namespace tools {
 // Each builder writes one database file. `dataDir` is the repository's data/ folder with
 // our own hand-written content and selection lists. They throw std::runtime_error with a
 // readable message when a source is missing or a record cannot be made.
-void buildBible(const QString &outFile, const QString &dataDir);     // bible.mdb
+void buildBible(const QString &outFile, const QString &dataDir); // bible.mdb
 void buildDictionary(const QString &outFile, const QString &dataDir); // joke.mdb
 void buildQuotations(const QString &outFile, const QString &dataDir); // quote.mdb
-void buildSermons(const QString &outFile, const QString &dataDir);    // sermon.mdb
+void buildSermons(const QString &outFile, const QString &dataDir); // sermon.mdb
 
 } // namespace tools
