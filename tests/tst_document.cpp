@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "MainWindowTest.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -33,14 +34,11 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 // New, Open, Save, Save As and Print on the main window, with scripted prompts and the files
 // in a temporary folder.
-class TestDocument : public QObject
+class TestDocument : public testing::MainWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestDesktop> m_desktop;
-    std::unique_ptr<app::Windows> m_windows;
     std::unique_ptr<QTemporaryDir> m_dir;
-    app::frmMain *m_main = nullptr;
 
     QString path(const QString &name) const
     {
@@ -97,18 +95,15 @@ class TestDocument : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_desktop = std::make_unique<testing::TestDesktop>();
-        m_windows = std::make_unique<app::Windows>(m_desktop->services);
+        openMainWindow();
         m_dir = std::make_unique<QTemporaryDir>();
-        m_main = &m_windows->main();
         writeBytes(path(QStringLiteral("a.txt")), "old\r\n");
         writeBytes(path(QStringLiteral("other.txt")), "first line\r\nsecond line");
     }
 
     void cleanup()
     {
-        m_windows.reset();
-        m_desktop.reset();
+        closeMainWindow();
         m_dir.reset();
     }
 

@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "MainWindowTest.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -62,13 +63,10 @@ const QString kGrace = QStringLiteral("Grace and peace");
 
 } // namespace
 
-class TestFormatting : public QObject
+class TestFormatting : public testing::MainWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestDesktop> m_desktop;
-    std::unique_ptr<app::Windows> m_windows;
-    app::frmMain *m_main = nullptr;
     RichTextBox *m_box = nullptr;
 
     void trigger(const char *action)
@@ -79,9 +77,7 @@ class TestFormatting : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_desktop = std::make_unique<testing::TestDesktop>();
-        m_windows = std::make_unique<app::Windows>(m_desktop->services);
-        m_main = &m_windows->main();
+        openMainWindow();
         m_box = m_main->RichTextBox1;
         m_box->setText(kGrace);
     }
@@ -89,8 +85,7 @@ private Q_SLOTS:
     void cleanup()
     {
         QVERIFY2(m_desktop->dialogs.verify(), qPrintable(m_desktop->dialogs.failures().join('\n')));
-        m_windows.reset();
-        m_desktop.reset();
+        closeMainWindow();
     }
 
     void toggles_data()

@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "MainWindowTest.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "info/frmAbout.h"
@@ -45,27 +46,14 @@ QList<Block> categoryBlocks(const QString &helpText)
 
 } // namespace
 
-class TestHelp : public QObject
+class TestHelp : public testing::MainWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestDesktop> m_desktop;
-    std::unique_ptr<app::Windows> m_windows;
-    app::frmMain *m_main = nullptr;
-
 private Q_SLOTS:
-    void init()
-    {
-        m_desktop = std::make_unique<testing::TestDesktop>(1024, 768);
-        m_windows = std::make_unique<app::Windows>(m_desktop->services);
-        m_main = &m_windows->main();
-    }
+    void init() { openMainWindow(1024, 768); }
 
-    void cleanup()
-    {
-        m_windows.reset();
-        m_desktop.reset();
-    }
+    void cleanup() { closeMainWindow(); }
 
     void helpTextStatesItsFacts()
     {

@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "MainWindowTest.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -15,27 +16,14 @@
 #include <QTest>
 #include <QToolButton>
 
-class TestMainLayout : public QObject
+class TestMainLayout : public testing::MainWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestDesktop> m_desktop;
-    std::unique_ptr<app::Windows> m_windows;
-    app::frmMain *m_main = nullptr;
-
 private Q_SLOTS:
-    void init()
-    {
-        m_desktop = std::make_unique<testing::TestDesktop>(800, 600);
-        m_windows = std::make_unique<app::Windows>(m_desktop->services);
-        m_main = &m_windows->main();
-    }
+    void init() { openMainWindow(800, 600); }
 
-    void cleanup()
-    {
-        m_windows.reset();
-        m_desktop.reset();
-    }
+    void cleanup() { closeMainWindow(); }
 
     void controls_data()
     {

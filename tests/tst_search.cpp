@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "MainWindowTest.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -18,21 +19,15 @@ const QString kNotFound = QStringLiteral("End of Document\rText Not Found");
 
 // Each case runs in all three search sets: 1 the Bible view, 2 the dictionary view,
 // 3 the composition area (after Format > Find has shown its row).
-class TestSearch : public QObject
+class TestSearch : public testing::MainWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<testing::TestDesktop> m_desktop;
-    std::unique_ptr<app::Windows> m_windows;
-    app::frmMain *m_main = nullptr;
 
     app::frmMain::SearchSet row(int set) const { return m_main->searchSet(set); }
 
     void prepare(int set, const QString &text, const QString &search)
     {
-        m_desktop = std::make_unique<testing::TestDesktop>(800, 600);
-        m_windows = std::make_unique<app::Windows>(m_desktop->services);
-        m_main = &m_windows->main();
+        openMainWindow(800, 600);
         QApplication::setActiveWindow(m_main);
         if (set == 3)
             m_main->mnuFindText3_Click();
@@ -90,11 +85,7 @@ class TestSearch : public QObject
     }
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        m_windows.reset();
-        m_desktop.reset();
-    }
+    void cleanup() { closeMainWindow(); }
 
     void sets_data()
     {

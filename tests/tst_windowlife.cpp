@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "MainWindowTest.h"
 #include "app/NumberText.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
@@ -81,13 +82,9 @@ double settingValue(const testing::FakeSettingsStore &settings, const QString &k
 
 // The main window from loading to the end of the program: placement, the settings written
 // on unload, Exit and the animated close.
-class TestWindowLife : public QObject
+class TestWindowLife : public testing::MainWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<testing::TestDesktop> m_desktop;
-    std::unique_ptr<app::Windows> m_windows;
-    QPointer<app::frmMain> m_main;
 
     testing::ScriptedDialogs &dialogs() { return m_desktop->dialogs; }
     void verifyPrompts()
@@ -101,18 +98,9 @@ class TestWindowLife : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_desktop = std::make_unique<testing::TestDesktop>(1024, 768);
-        m_windows = std::make_unique<app::Windows>(m_desktop->services);
-        m_main = &m_windows->main();
-    }
+    void init() { openMainWindow(1024, 768); }
 
-    void cleanup()
-    {
-        m_windows.reset();
-        m_desktop.reset();
-    }
+    void cleanup() { closeMainWindow(); }
 
     void loadCentresTheNormalRectangleAndPreparesTheDocument()
     {
