@@ -4,11 +4,11 @@
 
 #include "reference/Catalogues.h"
 
+#include "ReadOnlyDatabase.h"
 #include <QRegularExpression>
 #include <QSet>
-#include <QTest>
 
-#include <sqlite3.h>
+#include <QTest>
 
 namespace {
 
@@ -28,44 +28,22 @@ struct Row
     QString text;
 };
 
-// A built database, opened read-only.
+// A built database, opened read-only, its rows read as records.
 class Database
 {
 public:
     explicit Database(const QString &file)
-    {
-        const QByteArray path = (kBuiltDataDir + QLatin1Char('/') + file).toUtf8();
-        if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(m_db);
-            m_db = nullptr;
-        }
-    }
-    ~Database() { sqlite3_close(m_db); }
-    Database(const Database &) = delete;
-    Database &operator=(const Database &) = delete;
+        : m_db(kBuiltDataDir + QLatin1Char('/') + file)
+    { }
 
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const { return m_db.isOpen(); }
 
     // The rows of a fixed statement, with `key` bound as ?1 where it has one.
     QList<Row> rows(const char *sql, const QString &key = QString()) const
     {
         QList<Row> found;
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
-            return found;
-        const QByteArray keyUtf8 = key.toUtf8();
-        if (sqlite3_bind_parameter_count(statement) > 0)
-            sqlite3_bind_text(statement, 1, keyUtf8.constData(), int(keyUtf8.size()),
-                              SQLITE_STATIC);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const auto column = [&](int index) {
-                return QString::fromUtf8(
-                    reinterpret_cast<const char *>(sqlite3_column_text(statement, index)),
-                    sqlite3_column_bytes(statement, index));
-            };
-            found.append({ sqlite3_column_int64(statement, 0), column(1), column(2) });
-        }
-        sqlite3_finalize(statement);
+        for (const QStringList &row : m_db.rows(sql, key))
+            found.append({ row.value(0).toLongLong(), row.value(1), row.value(2) });
         return found;
     }
 
@@ -73,21 +51,14 @@ public:
     QStringList indexColumns(const char *index) const
     {
         QStringList columns;
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, "SELECT name FROM pragma_index_info(?1)", -1, &statement,
-                               nullptr)
-            != SQLITE_OK)
-            return columns;
-        sqlite3_bind_text(statement, 1, index, -1, SQLITE_STATIC);
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            columns << QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
+        for (const QStringList &row :
+             m_db.rows("SELECT name FROM pragma_index_info(?1)", QString::fromUtf8(index)))
+            columns << row.value(0);
         return columns;
     }
 
 private:
-    sqlite3 *m_db = nullptr;
+    testing::ReadOnlyDatabase m_db;
 };
 
 QStringList linesOf(const QString &text)

@@ -4,11 +4,11 @@
 
 #include "reference/Catalogues.h"
 
+#include "ReadOnlyDatabase.h"
 #include <QFile>
 #include <QRegularExpression>
-#include <QTest>
 
-#include <sqlite3.h>
+#include <QTest>
 
 namespace {
 
@@ -34,52 +34,7 @@ const Source kSermons {
     "SELECT count(*) FROM Sermon", &reference::catalogues::sermonTopics
 };
 
-class Database
-{
-public:
-    explicit Database(const QString &path)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr)
-            != SQLITE_OK) {
-            sqlite3_close(m_db);
-            m_db = nullptr;
-        }
-    }
-    ~Database() { sqlite3_close(m_db); }
-    Database(const Database &) = delete;
-    Database &operator=(const Database &) = delete;
-
-    bool isOpen() const { return m_db != nullptr; }
-    QString error() const
-    {
-        return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("not open");
-    }
-
-    // The (subject, text) rows the statement gives with `key` bound as ?1; empty on an error.
-    QList<QStringList> rows(const char *sql, const QString &key = QString()) const
-    {
-        QList<QStringList> found;
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
-            return found;
-        const QByteArray keyUtf8 = key.toUtf8();
-        if (sqlite3_bind_parameter_count(statement) > 0)
-            sqlite3_bind_text(statement, 1, keyUtf8.constData(), int(keyUtf8.size()),
-                              SQLITE_STATIC);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            QStringList row;
-            for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                row.append(QString::fromUtf8(
-                    reinterpret_cast<const char *>(sqlite3_column_text(statement, column))));
-            found.append(row);
-        }
-        sqlite3_finalize(statement);
-        return found;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-};
+using Database = testing::ReadOnlyDatabase;
 
 QStringList blockedWords()
 {
