@@ -75,13 +75,14 @@ void frmMain::mnuFileOpen_Click()
 
 void frmMain::mnuSaveFile_Click()
 {
-    SaveDocument(m_document.fileName());
+    // A save that fails or is cancelled has told the user and left the document as it was.
+    static_cast<void>(SaveDocument(m_document.fileName()));
 }
 
 void frmMain::mnuFileSaveAs_Click()
 {
     // Always asks for a name; a cancelled dialog keeps the former one.
-    SaveDocument(QString());
+    static_cast<void>(SaveDocument(QString()));
 }
 
 void frmMain::mnuFilePrint_Click()

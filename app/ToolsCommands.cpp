@@ -147,17 +147,16 @@ bool frmMain::chooseTopic(QListWidget *list, const QString &topic)
     return true;
 }
 
-bool frmMain::showInPanel(QListWidget *list, const QString &topic, qsizetype start,
+void frmMain::showInPanel(QListWidget *list, const QString &topic, qsizetype start,
                           qsizetype length)
 {
     if (!chooseTopic(list, topic))
-        return false;
+        return;
     revealSelection(list == lstBible            ? RichTextBox2
                         : list == lstSermonType ? RichTextBox4
                         : list == LstQuote      ? RichTextBox3
                                                 : RichTextBox5,
                     start, length);
-    return true;
 }
 
 void frmMain::mnuToolsSearchAll_Click()

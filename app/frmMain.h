@@ -211,9 +211,9 @@ public:
     // the list, the verses selected and scrolled into view.
     void showBiblePassage(const scripture::ScriptureReference &passage);
     // Chooses `topic` in a panel's list as a user would, then selects `length` characters
-    // from `start` of the record it shows and scrolls them into view. False when the list
+    // from `start` of the record it shows and scrolls them into view. Nothing when the list
     // has no such topic.
-    bool showInPanel(QListWidget *list, const QString &topic, qsizetype start, qsizetype length);
+    void showInPanel(QListWidget *list, const QString &topic, qsizetype start, qsizetype length);
     // A result of Search All shown in its panel, or put into the sermon with its source.
     void showSearchHit(const searchall::Hit &hit);
     void insertSearchHit(const searchall::Hit &hit);
@@ -233,7 +233,7 @@ public:
     void RecoverSermons();
     SermonRecovery &recovery() { return *m_recovery; }
 
-    bool SaveChanges();
+    [[nodiscard]] bool SaveChanges();
     void coolCloseForm(QWidget &closeForm, qint16 speed);
 
 protected:
@@ -253,12 +253,12 @@ private:
     void connectHandlers();
     // Opens the four reference sources and binds their views; returns the problems found,
     // one line per source that cannot be used.
-    QStringList openReferenceSources();
+    [[nodiscard]] QStringList openReferenceSources();
     void reportReferenceProblems(const QStringList &problems);
     void findInSet(int set);
     // Goes to the passage when `text` is a Scripture reference, or says why there is none;
     // false when the text is no reference and is to be searched.
-    bool goToReference(const QString &text);
+    [[nodiscard]] bool goToReference(const QString &text);
     void buildToolsMenu();
     void connectTools();
     // The reference view the user worked in last, whose selection Insert and Copy take.
@@ -271,7 +271,7 @@ private:
     // the view the focus.
     void revealSelection(editor::RichTextBox *view, qsizetype start, qsizetype length);
     // Chooses `topic` in a list as a user would; false when the list has no such topic.
-    bool chooseTopic(QListWidget *list, const QString &topic);
+    [[nodiscard]] bool chooseTopic(QListWidget *list, const QString &topic);
     void findNextInSet(int set);
     void lookUpTopic(QListWidget *list, reference::DataControl *control,
                      const reference::SourceDefinition &source);
@@ -279,7 +279,7 @@ private:
     // then the document is named after that file and unchanged. Returns whether it was
     // written: a cancelled dialog or a failed write (reported to the user) leaves the
     // document as it was.
-    bool SaveDocument(const QString &fileName);
+    [[nodiscard]] bool SaveDocument(const QString &fileName);
     // The Check Scripture item and the live references of the composition area, over the
     // verses of the Bible database.
     void buildScriptureCheck();

@@ -18,10 +18,10 @@ struct DocumentLoad
 
 // Fills the surface from the file at `path`: a file whose content is rich text ("{\rtf")
 // with its formatting, whatever its name, any other file as plain text by the text file rules.
-DocumentLoad loadDocument(RichTextBox &box, const QString &path);
+[[nodiscard]] DocumentLoad loadDocument(RichTextBox &box, const QString &path);
 
 // Writes the surface's document to `path` in `format`, replacing the file only once the new
 // one is complete. Returns an empty string, or why it failed.
-QString saveDocument(const RichTextBox &box, const QString &path, FileFormat format);
+[[nodiscard]] QString saveDocument(const RichTextBox &box, const QString &path, FileFormat format);
 
 } // namespace editor

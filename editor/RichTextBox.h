@@ -71,9 +71,9 @@ public:
 
     // Prints the selection, or everything when nothing is selected, with its formatting.
     // Returns an empty string, or why nothing was printed.
-    QString selPrint(platform::Printer &printer) const;
+    [[nodiscard]] QString selPrint(platform::Printer &printer) const;
     // Shows the pages selPrint would print.
-    QString selPreview(platform::Printer &printer) const;
+    [[nodiscard]] QString selPreview(platform::Printer &printer) const;
 
     // Replaces the whole content with what a Rich Text Format file holds and raises change()
     // exactly once. A damaged file is read as far as it goes; the result says so.
@@ -81,7 +81,7 @@ public:
 
     // Writes the whole content to `path` in Rich Text Format (format 0), replacing the file
     // only once the new one is complete. Returns an empty string, or why it failed.
-    QString saveFile(const QString &path, int format) const;
+    [[nodiscard]] QString saveFile(const QString &path, int format) const;
 
     // The text default font: what typing into an empty surface takes.
     void setDefaultTextFont(const QString &family, double points);

@@ -31,7 +31,7 @@ struct TextFileRead
 };
 
 // Reads the document text of the file at `path`. A file that is not text is refused.
-TextFileRead readTextFile(const QString &path);
+[[nodiscard]] TextFileRead readTextFile(const QString &path);
 
 struct FileBytes
 {
@@ -41,10 +41,10 @@ struct FileBytes
 };
 
 // Reads the whole file at `path`, with a reason a person understands when it cannot.
-FileBytes readFileBytes(const QString &path);
+[[nodiscard]] FileBytes readFileBytes(const QString &path);
 
 // Writes `text` as the file at `path`, replacing it only once the new file is complete: a
 // failed write leaves the former file whole. Returns an empty string, or why it failed.
-QString writeTextFile(const QString &path, const QString &text);
+[[nodiscard]] QString writeTextFile(const QString &path, const QString &text);
 
 } // namespace editor

@@ -30,7 +30,7 @@ public:
 // key and value were read. On failure `keyVal` is empty and the result false, except for a
 // text that fills the buffer without a NUL, which throws UnterminatedTextError. The key
 // is closed on every road.
-bool getKeyValue(Registry &registry, HKEY keyRoot, const QString &keyName, const QString &valueName,
-                 QString &keyVal);
+[[nodiscard]] bool getKeyValue(Registry &registry, HKEY keyRoot, const QString &keyName,
+                               const QString &valueName, QString &keyVal);
 
 } // namespace info

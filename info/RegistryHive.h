@@ -42,7 +42,7 @@ class RegistryHive
 {
 public:
     // Reads the file; nullopt when it cannot be read.
-    static std::optional<RegistryHive> read(const QString &path);
+    [[nodiscard]] static std::optional<RegistryHive> read(const QString &path);
     static RegistryHive parse(const QByteArray &text);
 
     // True for a key that has a section of its own or lies on the path to one.

@@ -37,8 +37,8 @@ public:
     void cmdSysInfo_Click();
 
     void StartSysInfo();
-    bool GetKeyValue(HKEY KeyRoot, const QString &KeyName, const QString &SubKeyRef,
-                     QString &KeyVal);
+    [[nodiscard]] bool GetKeyValue(HKEY KeyRoot, const QString &KeyName, const QString &SubKeyRef,
+                                   QString &KeyVal);
 
     // "Version major.minor.revision" of this build.
     static QString versionLine();

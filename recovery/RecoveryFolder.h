@@ -61,11 +61,11 @@ public:
     // this program.
     QList<LeftBehind> leftBehind() const;
 
-    static std::optional<RecoveredSermon> read(const QString &path);
+    [[nodiscard]] static std::optional<RecoveredSermon> read(const QString &path);
 
     // Renames the file to a dated name in the same folder, where it stays for a week, and lets
     // its lock go. Returns the new path, or an empty string when it could not be renamed.
-    QString setAside(const LeftBehind &sermon) const;
+    [[nodiscard]] QString setAside(const LeftBehind &sermon) const;
     // Removes the file and lets its lock go.
     void remove(const LeftBehind &sermon) const;
 

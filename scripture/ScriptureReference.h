@@ -41,7 +41,7 @@ struct ParseResult
 // Reads a whole text as one reference: a book (name or abbreviation, see findBook) and a
 // chapter, a verse, or a range: "John 3:16", "Jn 3:16-18", "john 3", "Gen 1:31-2:3",
 // "Jude 3" (the number after a book of one chapter is a verse), "Rom 8.28".
-ParseResult parseReference(QStringView text);
+[[nodiscard]] ParseResult parseReference(QStringView text);
 
 // "John 3:16", "John 3:16-17", "Genesis 1:31-2:3", "Jude 3", "Psalms 23", "John 3-4".
 QString formatReference(const ScriptureReference &reference);

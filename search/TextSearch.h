@@ -18,7 +18,7 @@ QString withoutLeadingBlanks(const QString &text);
 // first match of the searched range (the selection, or the whole text); the view takes the
 // focus; a second search for the text as typed is confined to that selection. Returns false
 // when neither search found anything, which the caller reports to the user.
-bool find(editor::RichTextBox &view, const QString &searchBoxText);
+[[nodiscard]] bool find(editor::RichTextBox &view, const QString &searchBoxText);
 
 // Find Next in one view: searches from one past the start of the current selection (or the
 // caret) to the end, never wrapping. A match becomes the selection; no match changes

@@ -117,8 +117,8 @@ private Q_SLOTS:
         info::Registry registry(info::hivePathIn(dir.path()));
         QString result = QStringLiteral("caller's");
         QVERIFY_THROWS_EXCEPTION(info::UnterminatedTextError,
-                                 info::getKeyValue(registry, info::HKEY_LOCAL_MACHINE, kTestKey,
-                                                   QStringLiteral("V"), result));
+                                 (void)info::getKeyValue(registry, info::HKEY_LOCAL_MACHINE,
+                                                         kTestKey, QStringLiteral("V"), result));
         QCOMPARE(result, QStringLiteral("caller's"));
         QCOMPARE(registry.openKeyCount(), 0); // closed all the same
     }
