@@ -1,0 +1,42 @@
+// The Scripture reference reader reads whatever the user types into Go to Reference and every
+// sermon the check and the live references scan: any text must read without a fault, and what
+// reads as a reference must read back the same from the way it is written out.
+#include "scripture/ReferenceScanner.h"
+#include "scripture/ScriptureReference.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void expectRoundTrip(const scripture::ScriptureReference &reference)
+{
+    const scripture::ParseResult again = scripture::parseReference(formatReference(reference));
+    if (!again.reference || *again.reference != reference)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const scripture::ParseResult parsed = scripture::parseReference(text);
+    if (parsed.reference)
+        expectRoundTrip(*parsed.reference);
+    for (const scripture::FoundReference &found : scripture::findReferencesAndErrors(text)) {
+        if (found.start < 0 || found.length <= 0 || found.start + found.length > text.size())
+            std::abort();
+        if (found.error.isEmpty())
+            expectRoundTrip(found.reference);
+    }
+    return 0;
+}
