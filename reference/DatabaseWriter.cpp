@@ -10,6 +10,10 @@
 
 namespace reference {
 
+namespace {
+
+// Text with every line break (CR LF, lone CR, lone LF) made CR LF and trailing blanks
+// removed from each line.
 QString normalisedText(const QString &text)
 {
     QString unified = text;
@@ -21,6 +25,8 @@ QString normalisedText(const QString &text)
         line.remove(trailing);
     return lines.join(QStringLiteral("\r\n"));
 }
+
+} // namespace
 
 DatabaseWriter::DatabaseWriter(const SourceDefinition &source, const QString &path)
     : m_source(source)
@@ -109,6 +115,8 @@ bool DatabaseWriter::commit()
         && exec(QStringLiteral("VACUUM"));
     if (!finished)
         return false;
+    // Closed by hand here, not by the owner: the file may only move once SQLite says it is
+    // whole.
     if (sqlite3_close(m_db.get()) != SQLITE_OK)
         return fail(QStringLiteral("cannot close the file"));
     (void)m_db.release();

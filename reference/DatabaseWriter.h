@@ -47,8 +47,4 @@ private:
     int m_count = 0;
 };
 
-// Text with every line break (CR LF, lone CR, lone LF) made CR LF and trailing blanks
-// removed from each line.
-QString normalisedText(const QString &text);
-
 } // namespace reference
