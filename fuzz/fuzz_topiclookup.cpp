@@ -2,17 +2,17 @@
 // find its record or fall back to the first, and never fault. The database is a small one made
 // once per run.
 #include "reference/DataControl.h"
+#include "reference/DatabaseWriter.h"
 #include "reference/Sources.h"
 #include "reference/TopicLookup.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -22,17 +22,15 @@ reference::DataControl *openedControl()
     static reference::DataControl control;
     static const bool opened = [] {
         const QString path = QDir(folder.path()).filePath(QStringLiteral("joke.mdb"));
-        sqlite3 *db = nullptr;
-        if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
+        reference::DatabaseWriter writer(reference::sources::joke(), path);
+        for (const auto &[subject, text] :
+             { std::pair { "WordUsage A-B", "first" }, std::pair { "BibleDict ALPHA", "alpha" },
+               std::pair { "TopicalTextBook", "index" },
+               std::pair { "Expository Sermon Sample ", "trailing" } })
+            if (!writer.add(QString::fromLatin1(subject), QString::fromLatin1(text)))
+                std::abort();
+        if (!writer.commit())
             std::abort();
-        const char *schema =
-            "CREATE TABLE VLJoke (Subject TEXT, Joketext TEXT);"
-            "CREATE INDEX JokeSubject ON VLJoke (Subject);"
-            "INSERT INTO VLJoke VALUES ('WordUsage A-B', 'first'), ('BibleDict ALPHA', 'alpha'),"
-            " ('TopicalTextBook', 'index'), ('Expository Sermon Sample ', 'trailing');";
-        if (sqlite3_exec(db, schema, nullptr, nullptr, nullptr) != SQLITE_OK)
-            std::abort();
-        sqlite3_close(db);
         return reference::openSource(control, reference::sources::joke(), path).isEmpty();
     }();
     if (!opened)
@@ -53,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString key = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     if (!reference::lookUpTopic(control, reference::sources::joke(), key).isEmpty())
         std::abort();
-    const QString shown = control.Recordset()->field(QStringLiteral("Joketext"));
+    const QString shown = control.Recordset()->field(reference::sources::joke().dataField);
     // Any key shows a record: its own, or the lowest subject ("BibleDict ALPHA").
     if (shown.isEmpty())
         std::abort();

@@ -20,11 +20,23 @@ struct SqliteFinalizer
 using SqliteDatabase = std::unique_ptr<sqlite3, SqliteCloser>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
 
-// Prepares `sql` on `db`; an empty owner when it cannot (sqlite3_errmsg says why).
-inline SqliteStatement prepareStatement(sqlite3 *db, const char *sql, int bytes = -1)
+// Opens `path` with `flags` into `db` and returns SQLite's result code. `db` owns the
+// connection even when opening failed, so that sqlite3_errmsg can still say why.
+inline int openDatabase(const char *path, int flags, SqliteDatabase &db)
+{
+    sqlite3 *handle = nullptr;
+    const int result = sqlite3_open_v2(path, &handle, flags, nullptr);
+    db.reset(handle);
+    return result;
+}
+
+// Prepares `sql` on `db` with sqlite3_prepare_v3's `flags`; an empty owner when it cannot
+// (sqlite3_errmsg says why).
+inline SqliteStatement prepareStatement(sqlite3 *db, const char *sql, int bytes = -1,
+                                        unsigned int flags = 0)
 {
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, bytes, &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(db, sql, bytes, flags, &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
         return {};
     }

@@ -1,49 +1,39 @@
 #include "scripture/VerseStore.h"
 
+#include "reference/SearchTables.h"
+
 #include <sqlite3.h>
 
 namespace scripture {
 
-namespace {
-
-constexpr const char *rangeSql =
-    "SELECT book, chapter, verse, text FROM Verses"
-    " WHERE (book, chapter, verse) >= (?1, ?2, ?3) AND (book, chapter, verse) <= (?4, ?5, ?6)"
-    " ORDER BY book, chapter, verse";
-
-} // namespace
-
 VerseStore::VerseStore(const QString &databasePath)
 {
-    sqlite3 *db = nullptr;
-    const QByteArray path = databasePath.toUtf8();
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    reference::SqliteDatabase db;
+    if (reference::openDatabase(databasePath.toUtf8().constData(), SQLITE_OPEN_READONLY, db)
+        != SQLITE_OK) {
         m_error = QStringLiteral("%1 cannot be opened.").arg(databasePath);
-        sqlite3_close(db);
         return;
     }
     // As the data controls do: the file is never written while the program runs, so the
     // shared lock is taken once and kept instead of on every query.
-    sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
-    if (sqlite3_prepare_v3(db, rangeSql, -1, SQLITE_PREPARE_PERSISTENT, &m_range, nullptr)
-        != SQLITE_OK) {
+    sqlite3_exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    const QByteArray rangeSql = QByteArray("SELECT book, chapter, verse, text FROM ")
+        + reference::searchtables::verses
+        + " WHERE (book, chapter, verse) >= (?1, ?2, ?3) AND (book, chapter, verse) <= (?4, ?5, ?6)"
+          " ORDER BY book, chapter, verse";
+    m_range =
+        reference::prepareStatement(db.get(), rangeSql.constData(), -1, SQLITE_PREPARE_PERSISTENT);
+    if (!m_range) {
         m_error = QStringLiteral("%1 holds no verses.").arg(databasePath);
-        sqlite3_close(db);
         return;
     }
-    m_db = db;
-}
-
-VerseStore::~VerseStore()
-{
-    sqlite3_finalize(m_range);
-    sqlite3_close(m_db);
+    m_db = std::move(db);
 }
 
 QList<Verse> VerseStore::verses(const ScriptureReference &reference) const
 {
     QList<Verse> result;
-    sqlite3_stmt *query = m_range;
+    sqlite3_stmt *query = m_range.get();
     if (!query)
         return result;
     const VerseId &first = reference.first;

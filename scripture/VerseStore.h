@@ -1,12 +1,10 @@
 #pragma once
 
+#include "reference/SqliteHandle.h"
 #include "scripture/ScriptureReference.h"
 
 #include <QList>
 #include <QString>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace scripture {
 
@@ -21,9 +19,6 @@ class VerseStore
 {
 public:
     explicit VerseStore(const QString &databasePath);
-    ~VerseStore();
-    VerseStore(const VerseStore &) = delete;
-    VerseStore &operator=(const VerseStore &) = delete;
 
     // False (with error()) when the file or its Verses table cannot be read.
     bool isOpen() const { return m_db != nullptr; }
@@ -33,9 +28,10 @@ public:
     QList<Verse> verses(const ScriptureReference &reference) const;
 
 private:
-    sqlite3 *m_db = nullptr;
-    // Prepared once: a check of a sermon asks for dozens of references in a row.
-    sqlite3_stmt *m_range = nullptr;
+    reference::SqliteDatabase m_db;
+    // Prepared once: a check of a sermon asks for dozens of references in a row. Declared
+    // after the connection, so it is finalised first.
+    reference::SqliteStatement m_range;
     QString m_error;
 };
 

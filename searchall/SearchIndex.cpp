@@ -1,5 +1,6 @@
 #include "searchall/SearchIndex.h"
 
+#include "reference/SearchTables.h"
 #include "reference/SqlText.h"
 #include "scripture/BibleRecords.h"
 
@@ -11,22 +12,17 @@ namespace searchall {
 
 namespace {
 
-sqlite3 *openReadOnly(const QString &path, const char *unitTable)
+namespace tables = reference::searchtables;
+
+// The database at `path` when it opens and holds the tables named; an empty owner otherwise.
+reference::SqliteDatabase openReadOnly(const QString &path, const QByteArray &tablesJoined)
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr)
-        != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_stmt *probe = nullptr;
-    const QByteArray sql = QByteArray("SELECT 1 FROM ") + unitTable + " LIMIT 1";
-    const bool usable = sqlite3_prepare_v2(db, sql.constData(), -1, &probe, nullptr) == SQLITE_OK;
-    sqlite3_finalize(probe);
-    if (!usable) {
-        sqlite3_close(db);
-        return nullptr;
-    }
+    reference::SqliteDatabase db;
+    if (reference::openDatabase(path.toUtf8().constData(), SQLITE_OPEN_READONLY, db) != SQLITE_OK)
+        return {};
+    const QByteArray sql = QByteArray("SELECT 1 FROM ") + tablesJoined + " LIMIT 1";
+    if (!reference::prepareStatement(db.get(), sql.constData()))
+        return {};
     return db;
 }
 
@@ -36,27 +32,31 @@ QString columnText(sqlite3_stmt *statement, int column)
         reinterpret_cast<const char *>(sqlite3_column_text(statement, column)));
 }
 
-// A statement with the query bound as its first value; nullptr when it cannot be made.
-sqlite3_stmt *prepareWithQuery(sqlite3 *db, const char *sql, const QByteArray &expression)
+// A statement with the query bound as its first value; empty when it cannot be made.
+reference::SqliteStatement prepareWithQuery(sqlite3 *db, const QByteArray &sql,
+                                            const QByteArray &expression)
 {
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
-    sqlite3_bind_text(statement, 1, expression.constData(), int(expression.size()),
-                      SQLITE_TRANSIENT);
+    reference::SqliteStatement statement = reference::prepareStatement(db, sql.constData());
+    if (statement)
+        sqlite3_bind_text(statement.get(), 1, expression.constData(), int(expression.size()),
+                          SQLITE_TRANSIENT);
     return statement;
 }
 
-int countMatches(sqlite3 *db, const char *sql, const QByteArray &expression)
+// How many rows of the full-text table match.
+int countMatches(sqlite3 *db, const char *fullTextTable, const QByteArray &expression)
 {
-    sqlite3_stmt *count = prepareWithQuery(db, sql, expression);
-    int total = 0;
-    if (count && sqlite3_step(count) == SQLITE_ROW)
-        total = sqlite3_column_int(count, 0);
-    sqlite3_finalize(count);
-    return total;
+    const QByteArray sql = QByteArray("SELECT count(*) FROM ") + fullTextTable + " WHERE "
+        + fullTextTable + " MATCH ?1";
+    const reference::SqliteStatement count = prepareWithQuery(db, sql, expression);
+    if (count && sqlite3_step(count.get()) == SQLITE_ROW)
+        return sqlite3_column_int(count.get(), 0);
+    return 0;
+}
+
+QByteArray joined(const char *first, const char *second)
+{
+    return QByteArray(first) + " JOIN " + second;
 }
 
 } // namespace
@@ -80,17 +80,11 @@ QString sourceName(Source source)
 
 SearchIndex::SearchIndex(const Paths &paths)
     : m_paths(paths)
-    , m_bible(openReadOnly(paths.bible, "VerseSearch"))
-    , m_dictionary(openReadOnly(paths.dictionary.path, "Units JOIN UnitSearch"))
-    , m_quotations(openReadOnly(paths.quotations.path, "Units JOIN UnitSearch"))
-    , m_sermons(openReadOnly(paths.sermons.path, "Units JOIN UnitSearch"))
+    , m_bible(openReadOnly(paths.bible, tables::verseSearch))
+    , m_dictionary(openReadOnly(paths.dictionary.path, joined(tables::units, tables::unitSearch)))
+    , m_quotations(openReadOnly(paths.quotations.path, joined(tables::units, tables::unitSearch)))
+    , m_sermons(openReadOnly(paths.sermons.path, joined(tables::units, tables::unitSearch)))
 { }
-
-SearchIndex::~SearchIndex()
-{
-    for (sqlite3 *db : { m_bible, m_dictionary, m_quotations, m_sermons })
-        sqlite3_close(db);
-}
 
 QList<Group> SearchIndex::search(const SearchQuery &query, int limit) const
 {
@@ -101,12 +95,12 @@ QList<Group> SearchIndex::search(const SearchQuery &query, int limit) const
         groups.append(searchVerses(query, limit));
     if (m_dictionary)
         groups.append(
-            searchUnits(m_dictionary, m_paths.dictionary, Source::Dictionary, query, limit));
+            searchUnits(m_dictionary.get(), m_paths.dictionary, Source::Dictionary, query, limit));
     if (m_quotations)
         groups.append(
-            searchUnits(m_quotations, m_paths.quotations, Source::Quotations, query, limit));
+            searchUnits(m_quotations.get(), m_paths.quotations, Source::Quotations, query, limit));
     if (m_sermons)
-        groups.append(searchUnits(m_sermons, m_paths.sermons, Source::Sermons, query, limit));
+        groups.append(searchUnits(m_sermons.get(), m_paths.sermons, Source::Sermons, query, limit));
     return groups;
 }
 
@@ -114,21 +108,20 @@ Group SearchIndex::searchVerses(const SearchQuery &query, int limit) const
 {
     Group group { Source::Bible, sourceName(Source::Bible), 0, {} };
     const QByteArray expression = query.ftsExpression().toUtf8();
-    group.count = countMatches(
-        m_bible, "SELECT count(*) FROM VerseSearch WHERE VerseSearch MATCH ?1", expression);
+    group.count = countMatches(m_bible.get(), tables::verseSearch, expression);
     // The index holds no text of its own: its rowid names the verse, whose text is read
-    // from Verses.
-    sqlite3_stmt *hits = prepareWithQuery(
-        m_bible,
-        "SELECT v.book, v.chapter, v.verse, v.text FROM"
-        " (SELECT rowid AS id, rank FROM VerseSearch WHERE VerseSearch MATCH ?1"
-        "  ORDER BY rank LIMIT ?2) AS hit"
-        " JOIN Verses AS v ON v.book = hit.id / 1000000 AND v.chapter = hit.id / 1000 % 1000"
-        "  AND v.verse = hit.id % 1000"
-        " ORDER BY hit.rank",
-        expression);
-    if (!hits)
+    // from the verse table.
+    const QByteArray sql = QByteArray("SELECT v.book, v.chapter, v.verse, v.text FROM"
+                                      " (SELECT rowid AS id, rank FROM ")
+        + tables::verseSearch + " WHERE " + tables::verseSearch
+        + " MATCH ?1 ORDER BY rank LIMIT ?2) AS hit JOIN " + tables::verses
+        + " AS v ON v.book = hit.id / 1000000 AND v.chapter = hit.id / 1000 % 1000"
+          "  AND v.verse = hit.id % 1000"
+          " ORDER BY hit.rank";
+    const reference::SqliteStatement statement = prepareWithQuery(m_bible.get(), sql, expression);
+    if (!statement)
         return group;
+    sqlite3_stmt *hits = statement.get();
     sqlite3_bind_int(hits, 2, limit);
     while (sqlite3_step(hits) == SQLITE_ROW) {
         Hit hit;
@@ -141,7 +134,6 @@ Group SearchIndex::searchVerses(const SearchQuery &query, int limit) const
             hit.topic = record->key;
         group.hits.append(hit);
     }
-    sqlite3_finalize(hits);
     return group;
 }
 
@@ -150,29 +142,26 @@ Group SearchIndex::searchUnits(sqlite3 *db, const UnitDatabase &names, Source so
 {
     Group group { source, sourceName(source), 0, {} };
     const QByteArray expression = query.ftsExpression().toUtf8();
-    group.count =
-        countMatches(db, "SELECT count(*) FROM UnitSearch WHERE UnitSearch MATCH ?1", expression);
+    group.count = countMatches(db, tables::unitSearch, expression);
     // A match in the heading (a headword, an author) counts for more than one in the text.
-    sqlite3_stmt *hits =
-        prepareWithQuery(db,
-                         "SELECT u.heading, u.topic, u.record, u.start, u.length FROM"
-                         " (SELECT rowid AS id, bm25(UnitSearch, 4.0, 1.0) AS score FROM UnitSearch"
-                         "  WHERE UnitSearch MATCH ?1 ORDER BY score LIMIT ?2) AS hit"
-                         " JOIN Units AS u ON u.id = hit.id ORDER BY hit.score",
-                         expression);
-    if (!hits)
+    const QByteArray sql = QByteArray("SELECT u.heading, u.topic, u.record, u.start, u.length FROM"
+                                      " (SELECT rowid AS id, bm25(")
+        + tables::unitSearch + ", 4.0, 1.0) AS score FROM " + tables::unitSearch + " WHERE "
+        + tables::unitSearch + " MATCH ?1 ORDER BY score LIMIT ?2) AS hit JOIN " + tables::units
+        + " AS u ON u.id = hit.id ORDER BY hit.score";
+    const reference::SqliteStatement hitStatement = prepareWithQuery(db, sql, expression);
+    if (!hitStatement)
         return group;
+    sqlite3_stmt *hits = hitStatement.get();
     sqlite3_bind_int(hits, 2, limit);
     // The table and field names are the program's own constants, never input.
     const QByteArray recordSql = QStringLiteral("SELECT %2 FROM %1 WHERE rowid = ?1")
                                      .arg(reference::quotedIdentifier(names.table),
                                           reference::quotedIdentifier(names.textField))
                                      .toUtf8();
-    sqlite3_stmt *record = nullptr;
-    if (sqlite3_prepare_v2(db, recordSql.constData(), -1, &record, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(record);
-        record = nullptr;
-    }
+    const reference::SqliteStatement recordStatement =
+        reference::prepareStatement(db, recordSql.constData());
+    sqlite3_stmt *record = recordStatement.get();
     QHash<qint64, QString> recordTexts;
     while (sqlite3_step(hits) == SQLITE_ROW) {
         Hit hit;
@@ -202,8 +191,6 @@ Group SearchIndex::searchUnits(sqlite3 *db, const UnitDatabase &names, Source so
         }
         group.hits.append(hit);
     }
-    sqlite3_finalize(record);
-    sqlite3_finalize(hits);
     return group;
 }
 

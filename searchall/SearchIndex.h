@@ -1,12 +1,11 @@
 #pragma once
 
+#include "reference/SqliteHandle.h"
 #include "scripture/ScriptureReference.h"
 #include "searchall/SearchQuery.h"
 
 #include <QList>
 #include <QString>
-
-struct sqlite3;
 
 namespace searchall {
 
@@ -52,9 +51,6 @@ public:
     };
 
     explicit SearchIndex(const Paths &paths);
-    ~SearchIndex();
-    SearchIndex(const SearchIndex &) = delete;
-    SearchIndex &operator=(const SearchIndex &) = delete;
 
     // One group per source that could be searched, best results first, at most `limit` each.
     QList<Group> search(const SearchQuery &query, int limit) const;
@@ -65,10 +61,10 @@ private:
                       const SearchQuery &query, int limit) const;
 
     Paths m_paths;
-    sqlite3 *m_bible = nullptr;
-    sqlite3 *m_dictionary = nullptr;
-    sqlite3 *m_quotations = nullptr;
-    sqlite3 *m_sermons = nullptr;
+    reference::SqliteDatabase m_bible;
+    reference::SqliteDatabase m_dictionary;
+    reference::SqliteDatabase m_quotations;
+    reference::SqliteDatabase m_sermons;
 };
 
 // The lines of the sermon being written that match, with their place in its text (each

@@ -3,6 +3,7 @@
 // reader expects, the dictionary families keep to their keys, and no record carries markup.
 
 #include "reference/Catalogues.h"
+#include "reference/Sources.h"
 
 #include "ReadOnlyDatabase.h"
 #include <QRegularExpression>
@@ -14,12 +15,10 @@ namespace {
 
 const QString kBuiltDataDir = QStringLiteral(VESPERLINE_BUILT_DATA_DIR);
 
-const char *const kBibleLookup =
-    "SELECT rowid, Subject, text FROM \"Contacts\" INDEXED BY \"books\" WHERE Subject = ?1";
-const char *const kBibleAll = "SELECT rowid, Subject, text FROM \"Contacts\" ORDER BY rowid";
-const char *const kJokeLookup = "SELECT rowid, Subject, Joketext FROM \"VLJoke\" INDEXED BY "
-                                "\"JokeSubject\" WHERE Subject = ?1";
-const char *const kJokeAll = "SELECT rowid, Subject, Joketext FROM \"VLJoke\" ORDER BY rowid";
+const QString kBibleLookup = testing::lookupStatement(reference::sources::bible());
+const QString kBibleAll = testing::tableOrderStatement(reference::sources::bible());
+const QString kJokeLookup = testing::lookupStatement(reference::sources::joke());
+const QString kJokeAll = testing::tableOrderStatement(reference::sources::joke());
 
 struct Row
 {
@@ -38,8 +37,8 @@ public:
 
     bool isOpen() const { return m_db.isOpen(); }
 
-    // The rows of a fixed statement, with `key` bound as ?1 where it has one.
-    QList<Row> rows(const char *sql, const QString &key = QString()) const
+    // The rows of a statement, with `key` bound as ?1 where it has one.
+    QList<Row> rows(const QString &sql, const QString &key = QString()) const
     {
         QList<Row> found;
         for (const QStringList &row : m_db.rows(sql, key))
@@ -48,11 +47,11 @@ public:
     }
 
     // The columns of a named index, in order.
-    QStringList indexColumns(const char *index) const
+    QStringList indexColumns(const QString &index) const
     {
         QStringList columns;
         for (const QStringList &row :
-             m_db.rows("SELECT name FROM pragma_index_info(?1)", QString::fromUtf8(index)))
+             m_db.rows(QStringLiteral("SELECT name FROM pragma_index_info(?1)"), index))
             columns << row.value(0);
         return columns;
     }
@@ -148,7 +147,7 @@ QStringList distinct(const QStringList &keys)
     return result;
 }
 
-QString recordOf(const Database &database, const char *lookup, const QString &key)
+QString recordOf(const Database &database, const QString &lookup, const QString &key)
 {
     const QList<Row> rows = database.rows(lookup, key);
     return rows.size() == 1 ? rows.front().text : QString();
@@ -173,10 +172,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("index");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<int>("records");
-        QTest::newRow("bible") << QStringLiteral("bible.mdb") << QStringLiteral("books")
+        QTest::newRow("bible") << QStringLiteral("bible.mdb")
+                               << reference::sources::bible().indexName
                                << reference::catalogues::bibleTopics() << 117;
-        QTest::newRow("dictionary") << QStringLiteral("joke.mdb") << QStringLiteral("JokeSubject")
-                                    << reference::catalogues::dictionaryTopics() << 87;
+        QTest::newRow("dictionary")
+            << QStringLiteral("joke.mdb") << reference::sources::joke().indexName
+            << reference::catalogues::dictionaryTopics() << 87;
     }
 
     void everyKeySeeksItsOwnRecord()
@@ -187,7 +188,7 @@ private Q_SLOTS:
         QFETCH(int, records);
         const Database database(file);
         const bool bible = file == QLatin1String("bible.mdb");
-        QCOMPARE(database.indexColumns(index.toUtf8().constData()), QStringList { "Subject" });
+        QCOMPARE(database.indexColumns(index), QStringList { "Subject" });
         QCOMPARE(database.rows(bible ? kBibleAll : kJokeAll).size(), records);
         QSet<qint64> seen;
         for (const QString &key : keys) {

@@ -3,6 +3,7 @@
 // keys respect their cap, and no record holds a word of the reviewed block list.
 
 #include "reference/Catalogues.h"
+#include "reference/Sources.h"
 
 #include "ReadOnlyDatabase.h"
 #include <QFile>
@@ -15,24 +16,23 @@ namespace {
 const QString kBuiltDataDir = QStringLiteral(VESPERLINE_BUILT_DATA_DIR);
 const QString kSourceDataDir = QStringLiteral(VESPERLINE_SOURCE_DATA_DIR);
 
+// The columns the look-up gives: rowid, Subject, the data field.
+enum Column { Rowid, Subject, Text };
+
 struct Source
 {
     const char *file;
-    const char *lookup; // fixed text, the key bound as ?1
-    const char *count;
+    QString lookup; // the key bound as ?1
+    QString all; // every record in table order
     const QStringList &(*keys)();
 };
 
-const Source kQuotes {
-    "quote.mdb",
-    "SELECT Subject, QuoteText FROM VLQuote INDEXED BY \"QuoteSubject\" WHERE Subject = ?1",
-    "SELECT count(*) FROM VLQuote", &reference::catalogues::quotationTopics
-};
-const Source kSermons {
-    "sermon.mdb",
-    "SELECT Subject, SermonText FROM Sermon INDEXED BY \"SermonSubject\" WHERE Subject = ?1",
-    "SELECT count(*) FROM Sermon", &reference::catalogues::sermonTopics
-};
+const Source kQuotes { "quote.mdb", testing::lookupStatement(reference::sources::quote()),
+                       testing::tableOrderStatement(reference::sources::quote()),
+                       &reference::catalogues::quotationTopics };
+const Source kSermons { "sermon.mdb", testing::lookupStatement(reference::sources::sermon()),
+                        testing::tableOrderStatement(reference::sources::sermon()),
+                        &reference::catalogues::sermonTopics };
 
 using Database = testing::ReadOnlyDatabase;
 
@@ -87,10 +87,10 @@ private Q_SLOTS:
         QVERIFY2(database.isOpen(), qPrintable(database.error()));
         const QList<QStringList> found = database.rows(source.lookup, key);
         QCOMPARE(found.size(), 1);
-        QCOMPARE(found.first().at(0), key);
-        QVERIFY(!found.first().at(1).trimmed().isEmpty());
+        QCOMPARE(found.first().at(Subject), key);
+        QVERIFY(!found.first().at(Text).trimmed().isEmpty());
         // Nothing but the catalogue's records.
-        QCOMPARE(database.rows(source.count).value(0).value(0).toInt(), int(source.keys().size()));
+        QCOMPARE(database.rows(source.all).size(), int(source.keys().size()));
     }
 
     void quotationRecordsAreAttributedEntries()
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QVERIFY2(database.isOpen(), qPrintable(database.error()));
         static const QRegularExpression cap(QStringLiteral(" ([0-9]+)$"));
         for (const QString &key : reference::catalogues::quotationTopics()) {
-            const QString text = database.rows(kQuotes.lookup, key).value(0).value(1);
+            const QString text = database.rows(kQuotes.lookup, key).value(0).value(Text);
             QStringList entries = entriesOf(text);
             QVERIFY2(!entries.isEmpty(), qPrintable(key));
             // An author's record may close by naming the subjects that hold more of the
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(QString, split);
         Database database(kBuiltDataDir + QStringLiteral("/quote.mdb"));
         QVERIFY2(database.isOpen(), qPrintable(database.error()));
-        const QString text = database.rows(kQuotes.lookup, key).value(0).value(1);
+        const QString text = database.rows(kQuotes.lookup, key).value(0).value(Text);
         QVERIFY2(text.contains(joined), qPrintable(key));
         QVERIFY2(!text.contains(split), qPrintable(key));
     }
@@ -161,7 +161,7 @@ private Q_SLOTS:
             Database database(kBuiltDataDir + QLatin1Char('/') + QString::fromLatin1(source->file));
             QVERIFY2(database.isOpen(), qPrintable(database.error()));
             for (const QString &key : source->keys()) {
-                const QString text = database.rows(source->lookup, key).value(0).value(1);
+                const QString text = database.rows(source->lookup, key).value(0).value(Text);
                 for (const QRegularExpression &pattern : patterns)
                     QVERIFY2(!pattern.match(text).hasMatch(),
                              qPrintable(key + QStringLiteral(" holds ") + pattern.pattern()));

@@ -3,14 +3,13 @@
 #include "reference/DataControl.h"
 #include "reference/Recordset.h"
 #include "reference/Sources.h"
+#include "reference/SqliteHandle.h"
 #include "reference/TopicLookup.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sqlite3.h>
 
 using namespace reference;
 
@@ -21,9 +20,7 @@ namespace {
 testing::FixtureDatabase dictionaryFixture()
 {
     return { QStringLiteral("joke.mdb"),
-             QStringLiteral("VLJoke"),
-             QStringLiteral("JokeSubject"),
-             QStringLiteral("Joketext"),
+             sources::joke(),
              { { QStringLiteral("WordUsage A-B"), QStringLiteral("first in table order") },
                { QStringLiteral("Aaron"), QStringLiteral("lowest in index order") },
                { QStringLiteral("TopicalTextBook"), QStringLiteral("index one") },
@@ -34,6 +31,14 @@ testing::FixtureDatabase dictionaryFixture()
                { QStringLiteral("Expository Sermon Sample "), QStringLiteral("trailing space") },
                { QStringLiteral("Expository Sermon Sample"),
                  QStringLiteral("no trailing space") } } };
+}
+
+// The dictionary's definition with one of its names changed, for a damaged file.
+SourceDefinition jokeWith(QString SourceDefinition::*name, const QString &value)
+{
+    SourceDefinition source = sources::joke();
+    source.*name = value;
+    return source;
 }
 
 } // namespace
@@ -48,7 +53,7 @@ class TestReference : public QObject
 
     QString shown(DataControl &control)
     {
-        return control.Recordset()->field(QStringLiteral("Joketext"));
+        return control.Recordset()->field(sources::joke().dataField);
     }
 
 private Q_SLOTS:
@@ -104,7 +109,7 @@ private Q_SLOTS:
         DataControl control;
         QCOMPARE(openSource(control, sources::joke(), path(QStringLiteral("joke.mdb"))), QString());
         Recordset *set = control.Recordset();
-        QVERIFY(set->setIndex(QStringLiteral("JokeSubject")));
+        QVERIFY(set->setIndex(sources::joke().indexName));
         set->Seek(QStringLiteral("="), QStringLiteral("TopicalTextBook TITLES"));
         QVERIFY(!set->NoMatch());
         set->Seek(QStringLiteral("="), QStringLiteral("absent"));
@@ -114,24 +119,22 @@ private Q_SLOTS:
 
     void seekUsesTheNamedIndex()
     {
-        sqlite3 *db = nullptr;
-        QCOMPARE(sqlite3_open_v2(path(QStringLiteral("joke.mdb")).toUtf8().constData(), &db,
-                                 SQLITE_OPEN_READONLY, nullptr),
+        SqliteDatabase db;
+        QCOMPARE(openDatabase(path(QStringLiteral("joke.mdb")).toUtf8().constData(),
+                              SQLITE_OPEN_READONLY, db),
                  SQLITE_OK);
+        const SourceDefinition &joke = sources::joke();
         const QByteArray sql =
             ("EXPLAIN QUERY PLAN "
-             + Recordset::seekSql(QStringLiteral("VLJoke"), QStringLiteral("JokeSubject"),
-                                  QStringLiteral("Subject")))
+             + Recordset::seekSql(joke.recordSource, joke.indexName, QStringLiteral("Subject")))
                 .toUtf8();
-        sqlite3_stmt *plan = nullptr;
-        QCOMPARE(sqlite3_prepare_v2(db, sql.constData(), -1, &plan, nullptr), SQLITE_OK);
+        const SqliteStatement plan = prepareStatement(db.get(), sql.constData());
+        QVERIFY(plan);
         QString details;
-        while (sqlite3_step(plan) == SQLITE_ROW)
-            details +=
-                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
-        sqlite3_finalize(plan);
-        sqlite3_close(db);
-        QVERIFY2(details.contains(QLatin1String("INDEX JokeSubject (Subject=?)")),
+        while (sqlite3_step(plan.get()) == SQLITE_ROW)
+            details += QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(plan.get(), 3)));
+        QVERIFY2(details.contains(QStringLiteral("INDEX %1 (Subject=?)").arg(joke.indexName)),
                  qPrintable(details));
         QVERIFY(!details.contains(QLatin1String("SCAN")));
         QVERIFY(!details.contains(QLatin1String("TEMP B-TREE")));
@@ -179,27 +182,24 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         const QString file = path(QStringLiteral("joke.mdb"));
         QFile::remove(file);
+        const QList<QPair<QString, QString>> oneRecord { { QStringLiteral("a"),
+                                                           QStringLiteral("b") } };
         if (damage == QLatin1String("table"))
-            testing::writeFixture(m_dir.path(),
-                                  { QStringLiteral("joke.mdb"),
-                                    QStringLiteral("Other"),
-                                    QStringLiteral("JokeSubject"),
-                                    QStringLiteral("Joketext"),
-                                    {} });
+            QVERIFY(testing::writeFixture(
+                m_dir.path(),
+                { QStringLiteral("joke.mdb"),
+                  jokeWith(&SourceDefinition::recordSource, QStringLiteral("Other")),
+                  {} }));
         else if (damage == QLatin1String("index"))
-            testing::writeFixture(m_dir.path(),
-                                  { QStringLiteral("joke.mdb"),
-                                    QStringLiteral("VLJoke"),
-                                    QString(),
-                                    QStringLiteral("Joketext"),
-                                    { { QStringLiteral("a"), QStringLiteral("b") } } });
+            QVERIFY(testing::writeFixture(m_dir.path(),
+                                          { QStringLiteral("joke.mdb"),
+                                            jokeWith(&SourceDefinition::indexName, QString()),
+                                            oneRecord }));
         else if (damage == QLatin1String("field"))
-            testing::writeFixture(m_dir.path(),
-                                  { QStringLiteral("joke.mdb"),
-                                    QStringLiteral("VLJoke"),
-                                    QStringLiteral("JokeSubject"),
-                                    QStringLiteral("Text"),
-                                    { { QStringLiteral("a"), QStringLiteral("b") } } });
+            QVERIFY(testing::writeFixture(
+                m_dir.path(),
+                { QStringLiteral("joke.mdb"),
+                  jokeWith(&SourceDefinition::dataField, QStringLiteral("Text")), oneRecord }));
         else if (damage == QLatin1String("page")) {
             // Opening reads the schema and the first row; the damage sits in the last page.
             testing::FixtureDatabase big = dictionaryFixture();
@@ -247,11 +247,14 @@ private Q_SLOTS:
         QFETCH(QString, schema);
         const QString file = path(QStringLiteral("joke.mdb"));
         QFile::remove(file);
-        sqlite3 *db = nullptr;
-        QCOMPARE(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+        SqliteDatabase db;
+        QCOMPARE(
+            openDatabase(file.toUtf8().constData(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, db),
+            SQLITE_OK);
         const QString sql =
             schema + QStringLiteral(";CREATE INDEX JokeSubject ON VLJoke (Subject);");
-        QCOMPARE(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr),
+                 SQLITE_OK);
         const bool hasRowidColumn = schema.contains(QLatin1String("(rowid"));
         const char *insert = hasRowidColumn
             ? "INSERT INTO VLJoke (oid, rowid, Subject, Joketext) VALUES "
@@ -259,8 +262,8 @@ private Q_SLOTS:
               "'three')"
             : "INSERT INTO VLJoke (oid, Subject, Joketext) VALUES "
               "(-5, 'Below', 'minus five'), (0, 'Zero', 'row zero'), (3, 'Three', 'three')";
-        QCOMPARE(sqlite3_exec(db, insert, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        QCOMPARE(sqlite3_exec(db.get(), insert, nullptr, nullptr, nullptr), SQLITE_OK);
+        db.reset();
 
         DataControl control;
         QCOMPARE(openSource(control, sources::joke(), file), QString());

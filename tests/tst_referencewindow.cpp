@@ -66,12 +66,12 @@ private Q_SLOTS:
     {
         testing::TestDesktop desktop;
         QFile::remove(QDir(desktop.dataDir.path()).filePath(QStringLiteral("joke.mdb")));
-        testing::writeFixture(desktop.dataDir.path(),
-                              { QStringLiteral("quote.mdb"),
-                                QStringLiteral("VLQuote"),
-                                QString(),
-                                QStringLiteral("QuoteText"),
-                                { { QStringLiteral("Death"), QStringLiteral("x") } } });
+        reference::SourceDefinition withoutIndex = reference::sources::quote();
+        withoutIndex.indexName.clear();
+        QVERIFY(testing::writeFixture(desktop.dataDir.path(),
+                                      { QStringLiteral("quote.mdb"),
+                                        withoutIndex,
+                                        { { QStringLiteral("Death"), QStringLiteral("x") } } }));
         QString report;
         desktop.dialogs.whileShown = [&] {
             report = desktop.dialogs.shown().constLast();

@@ -1,3 +1,4 @@
+#include "ReferenceFixtures.h"
 #include "scripture/BibleRecords.h"
 #include "scripture/BibleText.h"
 #include "scripture/Books.h"
@@ -7,8 +8,6 @@
 
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sqlite3.h>
 
 using namespace scripture;
 
@@ -257,16 +256,14 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bible.mdb"));
-        sqlite3 *db = nullptr;
-        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(db,
-                              "CREATE TABLE Verses(book INTEGER, chapter INTEGER, verse INTEGER,"
-                              " text TEXT, PRIMARY KEY(book, chapter, verse)) WITHOUT ROWID;"
-                              "INSERT INTO Verses VALUES (1,1,30,'a'),(1,1,31,'b'),(1,2,1,'c'),"
-                              "(1,2,2,'d'),(1,2,3,'e'),(1,2,4,'f'),(2,1,1,'g');",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_close(db);
+        QVERIFY(testing::addVerses(path,
+                                   { { 1, 1, 30, "a" },
+                                     { 1, 1, 31, "b" },
+                                     { 1, 2, 1, "c" },
+                                     { 1, 2, 2, "d" },
+                                     { 1, 2, 3, "e" },
+                                     { 1, 2, 4, "f" },
+                                     { 2, 1, 1, "g" } }));
 
         VerseStore store(path);
         QVERIFY(store.isOpen());

@@ -1,4 +1,5 @@
 #include "MainWindowTest.h"
+#include "ReferenceFixtures.h"
 #include "app/LiveReferences.h"
 #include "app/frmScriptureCheck.h"
 #include "editor/RichTextBox.h"
@@ -18,30 +19,21 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <sqlite3.h>
-
 namespace {
 
 // Adds the Verses table, with a few verses, to the fixture bible.mdb of `folder`.
 bool addVerses(const QString &folder)
 {
-    sqlite3 *db = nullptr;
-    const QByteArray path = (folder + QStringLiteral("/bible.mdb")).toUtf8();
-    bool ok = sqlite3_open(path.constData(), &db) == SQLITE_OK
-        && sqlite3_exec(db,
-                        "CREATE TABLE Verses(book INTEGER, chapter INTEGER, verse INTEGER, "
-                        "text TEXT, PRIMARY KEY(book, chapter, verse)) WITHOUT ROWID;"
-                        "INSERT INTO Verses VALUES"
-                        " (19, 23, 1, 'The LORD is my shepherd; I shall not want.'),"
-                        " (43, 1, 1, 'In the beginning was the Word, and the Word was with "
-                        "God, and the Word was God.'),"
-                        " (43, 3, 16, 'For God so loved the world, that he gave his only "
-                        "begotten Son, that whosoever believeth in him should not perish, but "
-                        "have everlasting life.');",
-                        nullptr, nullptr, nullptr)
-            == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
+    return testing::addVerses(
+        folder + QStringLiteral("/bible.mdb"),
+        { { 19, 23, 1, QStringLiteral("The LORD is my shepherd; I shall not want.") },
+          { 43, 1, 1,
+            QStringLiteral("In the beginning was the Word, and the Word was with God, and the "
+                           "Word was God.") },
+          { 43, 3, 16,
+            QStringLiteral("For God so loved the world, that he gave his only begotten Son, that "
+                           "whosoever believeth in him should not perish, but have everlasting "
+                           "life.") } });
 }
 
 const QString kSermon = QStringLiteral(

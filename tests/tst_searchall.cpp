@@ -1,52 +1,59 @@
 #include "searchall/SearchIndex.h"
 #include "searchall/SearchQuery.h"
 
+#include "ReferenceFixtures.h"
+#include "reference/Sources.h"
+
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sqlite3.h>
 
 using namespace searchall;
 
 namespace {
 
-bool exec(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    const bool ok = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK
-        && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
+namespace sources = reference::sources;
 
 // The layout the data builder writes: verses with a contentless index whose rowid names the
 // verse, and records with units and a contentless index sharing their ids.
-const char *kBible = "CREATE TABLE Contacts(Subject TEXT, text TEXT);"
-                     "CREATE TABLE Verses(book INTEGER, chapter INTEGER, verse INTEGER, text TEXT,"
-                     " PRIMARY KEY(book, chapter, verse)) WITHOUT ROWID;"
-                     "CREATE VIRTUAL TABLE VerseSearch USING fts5(text, content = '',"
-                     " tokenize = 'unicode61 remove_diacritics 2');"
-                     "INSERT INTO Verses VALUES"
-                     " (43, 6, 35, 'And Jesus said unto them, I am the bread of life'),"
-                     " (43, 6, 48, 'I am that bread of life.'),"
-                     " (19, 23, 1, 'The LORD is my shepherd; I shall not want.'),"
-                     " (43, 10, 11, 'I am the good shepherd'),"
-                     " (1, 1, 1, 'In the beginning God created the heaven and the earth.'),"
-                     " (2, 16, 4, 'Behold, I will rain bread from heaven for you');"
-                     "INSERT INTO VerseSearch(rowid, text)"
-                     " SELECT book * 1000000 + chapter * 1000 + verse, text FROM Verses;";
+bool writeBible(const QString &path)
+{
+    return testing::writeFixture(QFileInfo(path).path(),
+                                 { QFileInfo(path).fileName(), sources::bible(), {} })
+        && testing::addVerses(
+               path,
+               { { 43, 6, 35, QStringLiteral("And Jesus said unto them, I am the bread of life") },
+                 { 43, 6, 48, QStringLiteral("I am that bread of life.") },
+                 { 19, 23, 1, QStringLiteral("The LORD is my shepherd; I shall not want.") },
+                 { 43, 10, 11, QStringLiteral("I am the good shepherd") },
+                 { 1, 1, 1,
+                   QStringLiteral("In the beginning God created the heaven and the earth.") },
+                 { 2, 16, 4, QStringLiteral("Behold, I will rain bread from heaven for you") } });
+}
 
-const char *kQuotes =
-    "CREATE TABLE VLQuote(Subject TEXT, QuoteText TEXT);"
-    "INSERT INTO VLQuote VALUES ('Life', 'Quotations on Life' || char(13, 10) || char(13, 10)"
-    " || 'The café of life is open late.' || char(13, 10) || '-- Zoë Writer');"
-    "CREATE TABLE Units(id INTEGER PRIMARY KEY, heading TEXT, topic TEXT, record INTEGER,"
-    " start INTEGER, length INTEGER);"
-    "CREATE VIRTUAL TABLE UnitSearch USING fts5(heading, text, content = '',"
-    " tokenize = 'unicode61 remove_diacritics 2');"
-    "INSERT INTO Units VALUES (1, 'Zoë Writer', 'Life', 1, 20, 44);"
-    "INSERT INTO UnitSearch(rowid, heading, text)"
-    " VALUES (1, 'Zoë Writer', 'The café of life is open late.');";
+bool writeQuotes(const QString &path)
+{
+    return testing::writeFixture(QFileInfo(path).path(),
+                                 { QFileInfo(path).fileName(),
+                                   sources::quote(),
+                                   { { QStringLiteral("Life"),
+                                       QStringLiteral("Quotations on Life\r\n\r\nThe café of "
+                                                      "life is open late.\r\n-- Zoë Writer") } } })
+        && testing::addUnits(path,
+                             { { .id = 1,
+                                 .heading = QStringLiteral("Zoë Writer"),
+                                 .topic = QStringLiteral("Life"),
+                                 .record = 1,
+                                 .start = 20,
+                                 .length = 44,
+                                 .text = QStringLiteral("The café of life is open late.") } });
+}
+
+SearchIndex::UnitDatabase unitDatabase(const QString &path,
+                                       const reference::SourceDefinition &source)
+{
+    return { path, source.recordSource, source.dataField };
+}
 
 struct QueryCase
 {
@@ -67,13 +74,13 @@ class TestSearchAll : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(exec(m_dir.filePath("bible.mdb"), kBible));
-        QVERIFY(exec(m_dir.filePath("quote.mdb"), kQuotes));
+        QVERIFY(writeBible(m_dir.filePath("bible.mdb")));
+        QVERIFY(writeQuotes(m_dir.filePath("quote.mdb")));
         m_index = std::make_unique<SearchIndex>(
             SearchIndex::Paths { m_dir.filePath("bible.mdb"),
-                                 { m_dir.filePath("missing.mdb"), "VLJoke", "Joketext" },
-                                 { m_dir.filePath("quote.mdb"), "VLQuote", "QuoteText" },
-                                 { m_dir.filePath("missing.mdb"), "Sermon", "SermonText" } });
+                                 unitDatabase(m_dir.filePath("missing.mdb"), sources::joke()),
+                                 unitDatabase(m_dir.filePath("quote.mdb"), sources::quote()),
+                                 unitDatabase(m_dir.filePath("missing.mdb"), sources::sermon()) });
     }
 
     void queriesFindWordsPhrasesAndPrefixes()

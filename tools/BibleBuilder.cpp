@@ -2,7 +2,6 @@
 // run of chapters, in the order of the Bible so that the first record is Genesis.
 
 #include "Builders.h"
-#include "ReferenceDatabase.h"
 #include "bible/BibleKeys.h"
 #include "reference/Catalogues.h"
 #include "sword/Kjv.h"
@@ -124,16 +123,15 @@ void buildBible(const QString &outFile, const QString &dataDir)
     const std::vector<BibleRecord> records = recordsInBibleOrder(kjv);
     checkEveryChapterOnce(records, kjv);
 
-    ReferenceDatabase database(
-        outFile, { QStringLiteral("Contacts"), QStringLiteral("books"), QStringLiteral("text") });
+    reference::DatabaseWriter database(reference::sources::bible(), outFile);
     int verseTally = 0;
     for (const BibleRecord &record : records)
-        database.add(record.key, recordText(record.range, kjv, verseTally));
+        checkWritten(database.add(record.key, recordText(record.range, kjv, verseTally)), database);
     if (verseTally != kjv.totalVerseCount())
         fail(QStringLiteral("the Bible records hold %1 verses, not %2")
                  .arg(verseTally)
                  .arg(kjv.totalVerseCount()));
-    database.commit();
+    checkWritten(database.commit(), database);
 }
 
 } // namespace tools

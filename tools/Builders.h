@@ -1,6 +1,10 @@
 #pragma once
 
+#include "reference/DatabaseWriter.h"
+
 #include <QString>
+
+#include <stdexcept>
 
 namespace tools {
 
@@ -11,5 +15,12 @@ void buildBible(const QString &outFile, const QString &dataDir); // bible.mdb
 void buildDictionary(const QString &outFile, const QString &dataDir); // joke.mdb
 void buildQuotations(const QString &outFile, const QString &dataDir); // quote.mdb
 void buildSermons(const QString &outFile, const QString &dataDir); // sermon.mdb
+
+// A step of the database writer that failed, thrown as the builders report their own faults.
+inline void checkWritten(bool ok, const reference::DatabaseWriter &database)
+{
+    if (!ok)
+        throw std::runtime_error(database.error().toStdString());
+}
 
 } // namespace tools

@@ -3,7 +3,6 @@
 // Bible with KJV text. One record per distinct key of the dictionary list, in the list's order.
 
 #include "Builders.h"
-#include "ReferenceDatabase.h"
 #include "dictionary/BibleDictionary.h"
 #include "dictionary/BibleNames.h"
 #include "dictionary/NaveEntry.h"
@@ -61,9 +60,7 @@ void buildDictionary(const QString &outFile, const QString &dataDir)
         textOf.insert(record.key, record.text);
     }
 
-    ReferenceDatabase database(
-        outFile,
-        { QStringLiteral("VLJoke"), QStringLiteral("JokeSubject"), QStringLiteral("Joketext") });
+    reference::DatabaseWriter database(reference::sources::joke(), outFile);
     QStringList written;
     for (const QString &key : keys) {
         if (written.contains(key))
@@ -72,10 +69,10 @@ void buildDictionary(const QString &outFile, const QString &dataDir)
         if (text == textOf.cend())
             throw std::runtime_error(
                 QStringLiteral("no record was made for \"%1\"").arg(key).toStdString());
-        database.add(key, text.value());
+        checkWritten(database.add(key, text.value()), database);
         written << key;
     }
-    database.commit();
+    checkWritten(database.commit(), database);
 }
 
 } // namespace tools

@@ -4,7 +4,6 @@
 // quotation is found; see data/quotes/README.md for the rules that chose them.
 
 #include "Builders.h"
-#include "ReferenceDatabase.h"
 #include "quotes/QuotationRules.h"
 #include "quotes/QuoteSelection.h"
 #include "quotes/QuoteSources.h"
@@ -148,9 +147,7 @@ void buildQuotations(const QString &outFile, const QString &dataDir)
     rules.blocked =
         parseBlockedQuotations(readText(folder.filePath(QStringLiteral("blocked-quotations.txt"))));
 
-    ReferenceDatabase database(
-        outFile,
-        { QStringLiteral("VLQuote"), QStringLiteral("QuoteSubject"), QStringLiteral("QuoteText") });
+    reference::DatabaseWriter database(reference::sources::quote(), outFile);
     const QStringList &keys = reference::catalogues::quotationTopics();
     QStringList texts;
     for (const QString &key : keys)
@@ -163,14 +160,14 @@ void buildQuotations(const QString &outFile, const QString &dataDir)
             refuse(
                 keys.at(i),
                 QStringLiteral("holds the blocked words %1").arg(found.join(QStringLiteral(", "))));
-        database.add(keys.at(i), text);
+        checkWritten(database.add(keys.at(i), text), database);
     }
     if (!rules.faults.isEmpty())
         throw std::runtime_error(
             QStringLiteral("quotations that break the rules of data/quotes/README.md:\n  %1")
                 .arg(rules.faults.join(QStringLiteral("\n  ")))
                 .toStdString());
-    database.commit();
+    checkWritten(database.commit(), database);
 }
 
 } // namespace tools

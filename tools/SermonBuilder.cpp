@@ -1,7 +1,6 @@
 // sermon.mdb: fifteen records of our own writing, one text file each under data/sermon/.
 
 #include "Builders.h"
-#include "ReferenceDatabase.h"
 #include "reference/Catalogues.h"
 
 #include <QDir>
@@ -50,18 +49,18 @@ QString readText(const QString &path)
 
 void buildSermons(const QString &outFile, const QString &dataDir)
 {
-    ReferenceDatabase database(outFile,
-                               { QStringLiteral("Sermon"), QStringLiteral("SermonSubject"),
-                                 QStringLiteral("SermonText") });
+    reference::DatabaseWriter database(reference::sources::sermon(), outFile);
     const QDir folder(QDir(dataDir).filePath(QStringLiteral("sermon")));
     for (const QString &key : reference::catalogues::sermonTopics()) {
         const QString file = sermonFiles().value(key);
         if (file.isEmpty())
             throw std::runtime_error(
                 QStringLiteral("no text for the sermon topic \"%1\"").arg(key).toStdString());
-        database.add(key, readText(folder.filePath(file)).trimmed() + QLatin1Char('\n'));
+        checkWritten(
+            database.add(key, readText(folder.filePath(file)).trimmed() + QLatin1Char('\n')),
+            database);
     }
-    database.commit();
+    checkWritten(database.commit(), database);
 }
 
 } // namespace tools

@@ -35,7 +35,8 @@ TestDesktop::TestDesktop(double screenWidthPixels, double screenHeightPixels)
                  settings, printer,        clipboard,
                  launcher, dataDir.path(), stateDir.filePath(QStringLiteral("recovery")) }
 {
-    writeStandardFixtures(dataDir.path());
+    if (!writeStandardFixtures(dataDir.path()))
+        qFatal("the reference fixtures cannot be written in %s", qPrintable(dataDir.path()));
 }
 
 } // namespace testing

@@ -1,47 +1,61 @@
 #include "ReadOnlyDatabase.h"
 
-#include <sqlite3.h>
+#include "reference/SqlText.h"
 
 namespace testing {
 
 ReadOnlyDatabase::ReadOnlyDatabase(const QString &path)
 {
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr)
+    if (reference::openDatabase(path.toUtf8().constData(), SQLITE_OPEN_READONLY, m_db)
         != SQLITE_OK) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
+        m_openError = QString::fromUtf8(sqlite3_errmsg(m_db.get()));
+        m_db.reset();
     }
-}
-
-ReadOnlyDatabase::~ReadOnlyDatabase()
-{
-    sqlite3_close(m_db);
 }
 
 QString ReadOnlyDatabase::error() const
 {
-    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("not open");
+    if (!m_db)
+        return m_openError.isEmpty() ? QStringLiteral("not open") : m_openError;
+    return QString::fromUtf8(sqlite3_errmsg(m_db.get()));
 }
 
-QList<QStringList> ReadOnlyDatabase::rows(const char *sql, const QString &key) const
+QList<QStringList> ReadOnlyDatabase::rows(const QString &sql, const QString &key) const
 {
     QList<QStringList> found;
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
+    const QByteArray sqlUtf8 = sql.toUtf8();
+    const reference::SqliteStatement statement =
+        reference::prepareStatement(m_db.get(), sqlUtf8.constData());
+    if (!statement)
         return found;
     const QByteArray keyUtf8 = key.toUtf8();
-    if (sqlite3_bind_parameter_count(statement) > 0)
-        sqlite3_bind_text(statement, 1, keyUtf8.constData(), int(keyUtf8.size()), SQLITE_STATIC);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_bind_parameter_count(statement.get()) > 0)
+        sqlite3_bind_text(statement.get(), 1, keyUtf8.constData(), int(keyUtf8.size()),
+                          SQLITE_STATIC);
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
         QStringList row;
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        for (int column = 0; column < sqlite3_column_count(statement.get()); ++column)
             row.append(QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                sqlite3_column_bytes(statement, column)));
+                reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), column)),
+                sqlite3_column_bytes(statement.get(), column)));
         found.append(row);
     }
-    sqlite3_finalize(statement);
     return found;
+}
+
+QString lookupStatement(const reference::SourceDefinition &source)
+{
+    return QStringLiteral("SELECT rowid, Subject, %2 FROM %1 INDEXED BY %3 WHERE Subject = ?1")
+        .arg(reference::quotedIdentifier(source.recordSource),
+             reference::quotedIdentifier(source.dataField),
+             reference::quotedIdentifier(source.indexName));
+}
+
+QString tableOrderStatement(const reference::SourceDefinition &source)
+{
+    return QStringLiteral("SELECT rowid, Subject, %2 FROM %1 ORDER BY rowid")
+        .arg(reference::quotedIdentifier(source.recordSource),
+             reference::quotedIdentifier(source.dataField));
 }
 
 } // namespace testing
