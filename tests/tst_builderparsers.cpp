@@ -244,6 +244,67 @@ private Q_SLOTS:
             QCOMPARE(describe(styledRuns(c.osis)), c.runs);
     }
 
+    void treasuryExtracts()
+    {
+        const auto paragraph = [](const char *id, const QString &body) {
+            return QStringLiteral(
+                       "<div sID=\"%1\" type=\"x-p\"/>%2<div eID=\"%1\" type=\"x-p\"/>\n")
+                .arg(QLatin1String(id), body);
+        };
+        const QString osis = QStringLiteral("<title type=\"x-s\">EXPOSITION</title>")
+            + paragraph("e1", "Verse 1. Not an extract. <hi type=\"italic\">Nobody.</hi>")
+            + QStringLiteral("<title type=\"x-s\">EXPLANATORY NOTES AND QUAINT SAYINGS.</title>\n")
+            // A bold label, the verse words quoted after it, then the writer.
+            + paragraph("p1",
+                        "<hi type=\"bold\">Verse 1.</hi> <hi type=\"italic\">\"Blessed is the "
+                        "man.\"</hi> The first word is blessing. <hi type=\"italic\">John "
+                        "Trapp.</hi>")
+            // A plain label at the start, the work after "in", the year after the italics.
+            + paragraph("p2",
+                        "Verses 2, 3. Grace reigns here. <hi type=\"italic\">Thomas Watson, in "
+                        "\"The Beatitudes,\"</hi> 1660.")
+            + paragraph("p3", "Whole Psalm. More of the same. <hi type=\"italic\">Ibid.</hi>")
+            + paragraph("p4", "An extract that names no writer.")
+            // The last sentence runs into the italics; the degree is not part of the name.
+            + paragraph("p5",
+                        "Ver. 4 - 6. It is so. <hi type=\"italic\">Love begets love. Adam "
+                        "Clarke, D.D.</hi>")
+            + QStringLiteral("<title type=\"x-s\">HINTS TO THE VILLAGE PREACHER.</title>\n")
+            + paragraph("h1", "Verse 1. A hint. <hi type=\"italic\">Nobody.</hi>");
+
+        struct Expected
+        {
+            QString verses, text, writer, work = {}, year = {};
+        };
+        const Expected expected[] = {
+            { .verses = "1", .text = "The first word is blessing.", .writer = "John Trapp" },
+            { .verses = "2, 3",
+              .text = "Grace reigns here.",
+              .writer = "Thomas Watson",
+              .work = "The Beatitudes",
+              .year = "1660" },
+            // "Ibid." takes the writer and work of the extract before it.
+            { .verses = "",
+              .text = "More of the same.",
+              .writer = "Thomas Watson",
+              .work = "The Beatitudes" },
+            { .verses = "4-6", .text = "It is so. Love begets love.", .writer = "Adam Clarke" },
+        };
+        const QList<TreasuryExtract> extracts = parseTreasuryNotes(37, osis);
+        QCOMPARE(extracts.size(), qsizetype(std::size(expected)));
+        for (qsizetype i = 0; i < extracts.size(); ++i) {
+            const TreasuryExtract &got = extracts.at(i);
+            const Expected &want = expected[i];
+            QCOMPARE(got.psalm, 37);
+            QCOMPARE(got.ordinal, int(i) + 1);
+            QCOMPARE(got.verses, want.verses);
+            QCOMPARE(got.text, want.text);
+            QCOMPARE(got.writer, want.writer);
+            QCOMPARE(got.work, want.work);
+            QCOMPARE(got.year, want.year);
+        }
+    }
+
     void sentenceSplitting()
     {
         struct Case
