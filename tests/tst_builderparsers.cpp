@@ -110,7 +110,7 @@ private Q_SLOTS:
             { .osisRef = "Gen.1.1-Gen.1.1", .expected = "1 1:1-1:1", .readable = "Genesis 1:1" },
             // Refused: outside the KJV, across books, backwards, not OSIS, malformed.
             { .osisRef = "Tob.1.1", .expected = "none" },
-            { .osisRef = "Gen.50.26-Exod.1.1", .expected = "none" },
+            { .osisRef = "Gen.1.1-Exod.2.1", .expected = "none" },
             { .osisRef = "Gen.2.3-Gen.1.31", .expected = "none" },
             { .osisRef = "Gen.1.5-Gen.1.3", .expected = "none" },
             { .osisRef = "Gen.0", .expected = "none" },
