@@ -10,6 +10,7 @@
 #include "dictionary/WordUsage.h"
 #include "reference/Catalogues.h"
 #include "sword/Kjv.h"
+#include "sword/Nave.h"
 
 #include <QHash>
 #include <QStringList>

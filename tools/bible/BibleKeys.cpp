@@ -1,6 +1,6 @@
 #include "bible/BibleKeys.h"
 
-#include "sword/Kjv.h"
+#include "bible/KjvBooks.h"
 
 #include <array>
 
@@ -149,7 +149,7 @@ std::optional<ChapterRange> chapterRangeOfKey(const QString &key)
 {
     for (const KeyRow &row : keyTable()) {
         if (row.key == key)
-            return ChapterRange { Kjv::bookNumber(row.book), row.firstChapter, row.lastChapter };
+            return ChapterRange { KjvBooks::number(row.book), row.firstChapter, row.lastChapter };
     }
     return std::nullopt;
 }

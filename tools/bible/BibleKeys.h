@@ -6,7 +6,7 @@
 
 namespace tools {
 
-// What a key of the Bible list stands for: one book of the Bible (numbered as in Kjv) and a
+// What a key of the Bible list stands for: one book of the Bible (numbered as in KjvBooks) and a
 // run of its chapters.
 struct ChapterRange
 {

@@ -1,9 +1,7 @@
 #include "dictionary/NaveEntry.h"
 
-#include "sword/Kjv.h"
-
+#include "bible/KjvBooks.h"
 #include "dictionary/Markup.h"
-#include "sword/Lexicon.h"
 
 #include <QRegularExpression>
 
@@ -44,10 +42,10 @@ QString withBookSpelledOut(const QString &label, const QString &osisRef)
     static const QRegularExpression abbreviation(
         QStringLiteral("^(\\s*)([1-3]?\\s?\\p{L}+\\.?)\\s*(?=\\d)"));
     const auto match = abbreviation.match(label);
-    const int book = Kjv::bookNumber(QStringView(osisRef).left(osisRef.indexOf(QLatin1Char('.'))));
+    const int book = KjvBooks::number(QStringView(osisRef).left(osisRef.indexOf(QLatin1Char('.'))));
     if (!match.hasMatch() || book == 0)
         return label;
-    return match.captured(1) + Kjv::book(book).name + QLatin1Char(' ')
+    return match.captured(1) + KjvBooks::book(book).name + QLatin1Char(' ')
         + label.mid(match.capturedEnd());
 }
 
@@ -171,14 +169,6 @@ NaveEntry parseNaveEntry(const QString &headword, const QString &tei)
     entry.headword = headword;
     OutlineReader(entry).read(tei);
     return entry;
-}
-
-QList<NaveEntry> naveEntries()
-{
-    QList<NaveEntry> entries;
-    for (const LexiconEntry &raw : lexiconEntries("Nave"))
-        entries.append(parseNaveEntry(raw.key, raw.raw));
-    return entries;
 }
 
 } // namespace tools

@@ -33,7 +33,4 @@ struct NaveEntry
 // lines, <ref osisRef> marks a Bible reference. stripText() would flatten all of it.
 NaveEntry parseNaveEntry(const QString &headword, const QString &tei);
 
-// Every entry of Nave's Topical Bible (the sword-dict-naves package), in the module's order.
-QList<NaveEntry> naveEntries();
-
 } // namespace tools

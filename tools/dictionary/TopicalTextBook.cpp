@@ -105,6 +105,24 @@ QList<qsizetype> chosenVerses(const QStringList &texts, const QStringList &stems
     return chosen;
 }
 
+// The verses of the range that the KJV has, in order; references past the end of a chapter
+// or book (a few in the sources) give fewer verses or none.
+QList<VersePosition> versesOf(const VerseRange &range, const Kjv &kjv)
+{
+    QList<VersePosition> verses;
+    const int lastChapter = std::min(range.lastChapter, kjv.chapterCount(range.book));
+    for (int chapter = range.firstChapter; chapter <= lastChapter; ++chapter) {
+        const int from =
+            chapter == range.firstChapter && range.firstVerse > 0 ? range.firstVerse : 1;
+        int to = kjv.verseCount(range.book, chapter);
+        if (chapter == range.lastChapter && range.lastVerse > 0)
+            to = std::min(to, range.lastVerse);
+        for (int verse = from; verse <= to; ++verse)
+            verses.append({ range.book, chapter, verse });
+    }
+    return verses;
+}
+
 QString referenceList(const QList<VerseRange> &ranges)
 {
     QStringList parts;

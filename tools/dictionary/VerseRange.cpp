@@ -1,6 +1,6 @@
 #include "dictionary/VerseRange.h"
 
-#include "sword/Kjv.h"
+#include "bible/KjvBooks.h"
 
 #include <QRegularExpression>
 
@@ -21,7 +21,7 @@ std::optional<Point> pointOf(const QString &text)
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const int book = Kjv::bookNumber(match.capturedView(1));
+    const int book = KjvBooks::number(match.capturedView(1));
     if (book == 0)
         return std::nullopt;
     return Point { book, match.captured(2).toInt(), match.captured(3).toInt() };
@@ -44,25 +44,10 @@ std::optional<VerseRange> VerseRange::fromOsisRef(const QString &osisRef)
     return VerseRange { first->book, first->chapter, first->verse, last->chapter, last->verse };
 }
 
-QList<VersePosition> versesOf(const VerseRange &range, const Kjv &kjv)
-{
-    QList<VersePosition> verses;
-    const int lastChapter = std::min(range.lastChapter, kjv.chapterCount(range.book));
-    for (int chapter = range.firstChapter; chapter <= lastChapter; ++chapter) {
-        const int from =
-            chapter == range.firstChapter && range.firstVerse > 0 ? range.firstVerse : 1;
-        int to = kjv.verseCount(range.book, chapter);
-        if (chapter == range.lastChapter && range.lastVerse > 0)
-            to = std::min(to, range.lastVerse);
-        for (int verse = from; verse <= to; ++verse)
-            verses.append({ range.book, chapter, verse });
-    }
-    return verses;
-}
-
 QString readableReference(const VerseRange &range)
 {
-    QString text = QStringLiteral("%1 %2").arg(Kjv::book(range.book).name).arg(range.firstChapter);
+    QString text =
+        QStringLiteral("%1 %2").arg(KjvBooks::book(range.book).name).arg(range.firstChapter);
     if (range.firstVerse > 0)
         text += QStringLiteral(":%1").arg(range.firstVerse);
     if (range.lastChapter != range.firstChapter) {

@@ -7,13 +7,11 @@
 
 namespace tools {
 
-class Kjv;
-
 // A Bible reference as the SWORD modules write it in osisRef attributes: "Gen.1.1",
 // "Exod.6.16-Exod.6.20", "1Chr.24" (a whole chapter), "Gen.1.31-Gen.2.3".
 struct VerseRange
 {
-    int book = 0; // numbered as in Kjv
+    int book = 0; // numbered as in KjvBooks
     int firstChapter = 0;
     int firstVerse = 0; // 0: from the start of the chapter
     int lastChapter = 0;
@@ -29,10 +27,6 @@ struct VersePosition
     int chapter;
     int verse;
 };
-
-// The verses of the range that the KJV has, in order; references past the end of a chapter
-// or book (a few in the sources) give fewer verses or none.
-QList<VersePosition> versesOf(const VerseRange &range, const Kjv &kjv);
 
 // "Exodus 6:16-20", "Numbers 19", "Genesis 1:31-2:3", "John 3:16"
 QString readableReference(const VerseRange &range);

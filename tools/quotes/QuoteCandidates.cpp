@@ -9,7 +9,7 @@
 #include "KjvPassages.h"
 #include "QuoteSelection.h"
 #include "Sentences.h"
-#include "TreasuryOfDavid.h"
+#include "sword/TreasuryOfDavid.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "FortuneFile.h"
 #include "KjvPassages.h"
 #include "QuoteSelection.h"
-#include "TreasuryOfDavid.h"
+#include "sword/TreasuryOfDavid.h"
 
 #include <QHash>
 #include <QString>

@@ -21,79 +21,6 @@ namespace tools {
 
 namespace {
 
-const std::array<Kjv::Book, Kjv::bookCount> &bookTable()
-{
-    static const std::array<Kjv::Book, Kjv::bookCount> books = { {
-        { QStringLiteral("Genesis"), QStringLiteral("Gen") },
-        { QStringLiteral("Exodus"), QStringLiteral("Exod") },
-        { QStringLiteral("Leviticus"), QStringLiteral("Lev") },
-        { QStringLiteral("Numbers"), QStringLiteral("Num") },
-        { QStringLiteral("Deuteronomy"), QStringLiteral("Deut") },
-        { QStringLiteral("Joshua"), QStringLiteral("Josh") },
-        { QStringLiteral("Judges"), QStringLiteral("Judg") },
-        { QStringLiteral("Ruth"), QStringLiteral("Ruth") },
-        { QStringLiteral("1 Samuel"), QStringLiteral("1Sam") },
-        { QStringLiteral("2 Samuel"), QStringLiteral("2Sam") },
-        { QStringLiteral("1 Kings"), QStringLiteral("1Kgs") },
-        { QStringLiteral("2 Kings"), QStringLiteral("2Kgs") },
-        { QStringLiteral("1 Chronicles"), QStringLiteral("1Chr") },
-        { QStringLiteral("2 Chronicles"), QStringLiteral("2Chr") },
-        { QStringLiteral("Ezra"), QStringLiteral("Ezra") },
-        { QStringLiteral("Nehemiah"), QStringLiteral("Neh") },
-        { QStringLiteral("Esther"), QStringLiteral("Esth") },
-        { QStringLiteral("Job"), QStringLiteral("Job") },
-        { QStringLiteral("Psalms"), QStringLiteral("Ps") },
-        { QStringLiteral("Proverbs"), QStringLiteral("Prov") },
-        { QStringLiteral("Ecclesiastes"), QStringLiteral("Eccl") },
-        { QStringLiteral("Song of Solomon"), QStringLiteral("Song") },
-        { QStringLiteral("Isaiah"), QStringLiteral("Isa") },
-        { QStringLiteral("Jeremiah"), QStringLiteral("Jer") },
-        { QStringLiteral("Lamentations"), QStringLiteral("Lam") },
-        { QStringLiteral("Ezekiel"), QStringLiteral("Ezek") },
-        { QStringLiteral("Daniel"), QStringLiteral("Dan") },
-        { QStringLiteral("Hosea"), QStringLiteral("Hos") },
-        { QStringLiteral("Joel"), QStringLiteral("Joel") },
-        { QStringLiteral("Amos"), QStringLiteral("Amos") },
-        { QStringLiteral("Obadiah"), QStringLiteral("Obad") },
-        { QStringLiteral("Jonah"), QStringLiteral("Jonah") },
-        { QStringLiteral("Micah"), QStringLiteral("Mic") },
-        { QStringLiteral("Nahum"), QStringLiteral("Nah") },
-        { QStringLiteral("Habakkuk"), QStringLiteral("Hab") },
-        { QStringLiteral("Zephaniah"), QStringLiteral("Zeph") },
-        { QStringLiteral("Haggai"), QStringLiteral("Hag") },
-        { QStringLiteral("Zechariah"), QStringLiteral("Zech") },
-        { QStringLiteral("Malachi"), QStringLiteral("Mal") },
-        { QStringLiteral("Matthew"), QStringLiteral("Matt") },
-        { QStringLiteral("Mark"), QStringLiteral("Mark") },
-        { QStringLiteral("Luke"), QStringLiteral("Luke") },
-        { QStringLiteral("John"), QStringLiteral("John") },
-        { QStringLiteral("Acts"), QStringLiteral("Acts") },
-        { QStringLiteral("Romans"), QStringLiteral("Rom") },
-        { QStringLiteral("1 Corinthians"), QStringLiteral("1Cor") },
-        { QStringLiteral("2 Corinthians"), QStringLiteral("2Cor") },
-        { QStringLiteral("Galatians"), QStringLiteral("Gal") },
-        { QStringLiteral("Ephesians"), QStringLiteral("Eph") },
-        { QStringLiteral("Philippians"), QStringLiteral("Phil") },
-        { QStringLiteral("Colossians"), QStringLiteral("Col") },
-        { QStringLiteral("1 Thessalonians"), QStringLiteral("1Thess") },
-        { QStringLiteral("2 Thessalonians"), QStringLiteral("2Thess") },
-        { QStringLiteral("1 Timothy"), QStringLiteral("1Tim") },
-        { QStringLiteral("2 Timothy"), QStringLiteral("2Tim") },
-        { QStringLiteral("Titus"), QStringLiteral("Titus") },
-        { QStringLiteral("Philemon"), QStringLiteral("Phlm") },
-        { QStringLiteral("Hebrews"), QStringLiteral("Heb") },
-        { QStringLiteral("James"), QStringLiteral("Jas") },
-        { QStringLiteral("1 Peter"), QStringLiteral("1Pet") },
-        { QStringLiteral("2 Peter"), QStringLiteral("2Pet") },
-        { QStringLiteral("1 John"), QStringLiteral("1John") },
-        { QStringLiteral("2 John"), QStringLiteral("2John") },
-        { QStringLiteral("3 John"), QStringLiteral("3John") },
-        { QStringLiteral("Jude"), QStringLiteral("Jude") },
-        { QStringLiteral("Revelation"), QStringLiteral("Rev") },
-    } };
-    return books;
-}
-
 constexpr const char *moduleName = "engKJV2006eb";
 constexpr int oldTestamentBooks = 39;
 
@@ -223,7 +150,7 @@ Kjv::Kjv(const QString &dataDir)
             each->setBook(book <= oldTestamentBooks ? book : book - oldTestamentBooks);
         }
         m_text->bookTitles[std::size_t(book - 1)] = introductionAt(*module, *introKey, 0);
-        if (QString::fromUtf8(key->getOSISBookName()) != bookTable()[std::size_t(book - 1)].osisId)
+        if (QString::fromUtf8(key->getOSISBookName()) != KjvBooks::book(book).osisId)
             throw std::runtime_error("the KJV module's books are not in the expected order");
         auto &chapters = m_text->books[std::size_t(book - 1)];
         chapters.resize(std::size_t(key->getChapterMax()));
@@ -301,23 +228,6 @@ Kjv::Kjv(const QString &dataDir)
 
 Kjv::~Kjv() = default;
 
-const Kjv::Book &Kjv::book(int book)
-{
-    if (book < 1 || book > bookCount)
-        throw std::out_of_range("no such book of the Bible");
-    return bookTable()[std::size_t(book - 1)];
-}
-
-int Kjv::bookNumber(QStringView osisIdOrName)
-{
-    for (int number = 1; number <= bookCount; ++number) {
-        const Book &entry = bookTable()[std::size_t(number - 1)];
-        if (entry.osisId == osisIdOrName || entry.name == osisIdOrName)
-            return number;
-    }
-    return 0;
-}
-
 int Kjv::chapterCount(int book) const
 {
     return int(m_text->books.at(std::size_t(book - 1)).size());
@@ -356,11 +266,6 @@ QString Kjv::heading(int book, int chapter, int verse) const
 QString Kjv::bookTitle(int book) const
 {
     return m_text->bookTitles.at(std::size_t(book - 1));
-}
-
-QString Kjv::reference(int book, int chapter, int verse)
-{
-    return QStringLiteral("%1 %2:%3").arg(Kjv::book(book).name).arg(chapter).arg(verse);
 }
 
 } // namespace tools

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "bible/KjvBooks.h"
+
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 #include <memory>
 
@@ -18,13 +19,8 @@ namespace tools {
 class Kjv
 {
 public:
-    static constexpr int bookCount = 66;
-
-    struct Book
-    {
-        QString name; // as a reader writes it: "1 Samuel", "Song of Solomon", "Revelation"
-        QString osisId; // as Bible references in the SWORD modules write it: "1Sam", "Song", "Rev"
-    };
+    static constexpr int bookCount = KjvBooks::count;
+    using Book = KjvBooks::Book;
 
     // Throws std::runtime_error when the module is not installed or reads wrongly, or when a
     // split word is found that the list in `dataDir` (the repository's data/ folder when
@@ -34,9 +30,9 @@ public:
     Kjv(const Kjv &) = delete;
     Kjv &operator=(const Kjv &) = delete;
 
-    static const Book &book(int book);
+    static const Book &book(int book) { return KjvBooks::book(book); }
     // The number of the book with this OSIS id ("Gen") or name ("Genesis"), or 0.
-    static int bookNumber(QStringView osisIdOrName);
+    static int bookNumber(QStringView osisIdOrName) { return KjvBooks::number(osisIdOrName); }
 
     int chapterCount(int book) const;
     int verseCount(int book, int chapter) const;
@@ -54,7 +50,10 @@ public:
     QString bookTitle(int book) const;
 
     // "John 3:16"
-    static QString reference(int book, int chapter, int verse);
+    static QString reference(int book, int chapter, int verse)
+    {
+        return KjvBooks::reference(book, chapter, verse);
+    }
 
 private:
     struct Text;

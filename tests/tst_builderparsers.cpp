@@ -1,0 +1,421 @@
+// The reference-data builder's parsers, on strings shaped like the installed sources: Bible
+// references in osisRef attributes, TEI and OSIS markup, the sentences of an extract, and the
+// chapters and initials that list keys stand for. None of it needs libsword or the modules.
+
+#include "bible/BibleKeys.h"
+#include "bible/KjvBooks.h"
+#include "dictionary/InitialRange.h"
+#include "dictionary/Markup.h"
+#include "dictionary/NaveEntry.h"
+#include "dictionary/VerseRange.h"
+#include "quotes/OsisText.h"
+#include "quotes/Sentences.h"
+#include "quotes/TreasuryNotes.h"
+
+#include <QTest>
+
+#include <optional>
+#include <stdexcept>
+
+using namespace tools;
+using namespace tools::quotes;
+
+namespace {
+
+QString describe(const std::optional<VerseRange> &range)
+{
+    if (!range)
+        return QStringLiteral("none");
+    return QStringLiteral("%1 %2:%3-%4:%5")
+        .arg(range->book)
+        .arg(range->firstChapter)
+        .arg(range->firstVerse)
+        .arg(range->lastChapter)
+        .arg(range->lastVerse);
+}
+
+QString describe(const QList<markup::Token> &tokens)
+{
+    QStringList parts;
+    for (const markup::Token &token : tokens) {
+        switch (token.kind) {
+        case markup::Token::Kind::Text:
+            parts << QLatin1Char('"') + token.text + QLatin1Char('"');
+            break;
+        case markup::Token::Kind::Open:
+            parts << QLatin1Char('<') + token.name + QLatin1Char('>');
+            break;
+        case markup::Token::Kind::Close:
+            parts << QStringLiteral("</") + token.name + QLatin1Char('>');
+            break;
+        case markup::Token::Kind::Empty:
+            parts << QLatin1Char('<') + token.name + QStringLiteral("/>");
+            break;
+        }
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString describe(const QList<StyledRun> &runs)
+{
+    QStringList parts;
+    for (const StyledRun &run : runs) {
+        const char *style = run.style == StyledRun::Style::Italic ? "i"
+            : run.style == StyledRun::Style::Bold                 ? "b"
+                                                                  : "p";
+        parts << QStringLiteral("%1[%2]").arg(QLatin1String(style), run.text);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class BuilderParsersTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void osisReferences()
+    {
+        struct Case
+        {
+            const char *osisRef;
+            QString expected; // "book firstChapter:firstVerse-lastChapter:lastVerse" or "none"
+            QString readable = {};
+        };
+        const Case cases[] = {
+            { .osisRef = "Gen.1.1", .expected = "1 1:1-1:1", .readable = "Genesis 1:1" },
+            { .osisRef = "Exod.6.16-Exod.6.20",
+              .expected = "2 6:16-6:20",
+              .readable = "Exodus 6:16-20" },
+            { .osisRef = "1Chr.24", .expected = "13 24:0-24:0", .readable = "1 Chronicles 24" },
+            { .osisRef = "Gen.1.31-Gen.2.3",
+              .expected = "1 1:31-2:3",
+              .readable = "Genesis 1:31-2:3" },
+            { .osisRef = "Ps.120-Ps.134",
+              .expected = "19 120:0-134:0",
+              .readable = "Psalms 120-134" },
+            // Books of one chapter keep their chapter number.
+            { .osisRef = "Obad.1.21", .expected = "31 1:21-1:21", .readable = "Obadiah 1:21" },
+            { .osisRef = "Jude.1.24-Jude.1.25",
+              .expected = "65 1:24-1:25",
+              .readable = "Jude 1:24-25" },
+            { .osisRef = "1John.4.8", .expected = "62 4:8-4:8", .readable = "1 John 4:8" },
+            { .osisRef = "Song.2.15",
+              .expected = "22 2:15-2:15",
+              .readable = "Song of Solomon 2:15" },
+            { .osisRef = " Rev.22.21\n",
+              .expected = "66 22:21-22:21",
+              .readable = "Revelation 22:21" },
+            { .osisRef = "Gen.1.1-Gen.1.1", .expected = "1 1:1-1:1", .readable = "Genesis 1:1" },
+            // Refused: outside the KJV, across books, backwards, not OSIS, malformed.
+            { .osisRef = "Tob.1.1", .expected = "none" },
+            { .osisRef = "Gen.1.1-Exod.2.1", .expected = "none" },
+            { .osisRef = "Gen.2.3-Gen.1.31", .expected = "none" },
+            { .osisRef = "Gen.1.5-Gen.1.3", .expected = "none" },
+            { .osisRef = "Gen.0", .expected = "none" },
+            { .osisRef = "Gen.1.1-Gen.1.2-Gen.1.3", .expected = "none" },
+            { .osisRef = "Genesis 1:1", .expected = "none" },
+            { .osisRef = "Gen.1.1 Gen.1.3", .expected = "none" },
+            { .osisRef = "", .expected = "none" },
+        };
+        for (const Case &c : cases) {
+            const auto range = VerseRange::fromOsisRef(QString::fromUtf8(c.osisRef));
+            QVERIFY2(describe(range) == c.expected,
+                     qPrintable(QStringLiteral("%1: %2").arg(c.osisRef, describe(range))));
+            if (range)
+                QCOMPARE(readableReference(*range), c.readable);
+        }
+    }
+
+    void bookNamesAndIds()
+    {
+        QCOMPARE(KjvBooks::number(u"Gen"), 1);
+        QCOMPARE(KjvBooks::number(u"Song of Solomon"), 22);
+        QCOMPARE(KjvBooks::number(u"Phlm"), 57);
+        QCOMPARE(KjvBooks::number(u"Rev"), 66);
+        // Neither readers' variants nor other letter case are ids.
+        QCOMPARE(KjvBooks::number(u"Psalm"), 0);
+        QCOMPARE(KjvBooks::number(u"gen"), 0);
+        QCOMPARE(KjvBooks::reference(43, 3, 16), QStringLiteral("John 3:16"));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, KjvBooks::book(0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, KjvBooks::book(67));
+    }
+
+    void markupTokens()
+    {
+        struct Case
+        {
+            QString markup;
+            QString tokens;
+            QString plain;
+        };
+        const Case cases[] = {
+            { .markup = "<def><lb/>Dens of <ref osisRef=\"Matt.8.20\">Mt 8:20</ref>;</def>",
+              .tokens = "<def> <lb/> \"Dens of \" <ref> \"Mt 8:20\" </ref> \";\" </def>",
+              .plain = "Dens of Mt 8:20;" },
+            // Entities are decoded once: Nave escapes a few ">" twice.
+            { .markup = "a &amp;gt; b &#8220;grace&#x201D; &nbsp;",
+              .tokens = "\"a &gt; b “grace” &nbsp;\"",
+              .plain = "a &gt; b “grace” &nbsp;" },
+            // A "<" that starts no tag is text, and so is the rest of a tag left open.
+            { .markup = "x < y <ref osisRef=\"Gen.1.1\"",
+              .tokens = "\"x \" \"<\" \" y \" \"<\" \"ref osisRef=\"Gen.1.1\"\"",
+              .plain = "x < y <ref osisRef=\"Gen.1.1\"" },
+            // Unbalanced tags are passed on as they come; spans join words, milestones part them.
+            { .markup = "<hi>bold</hi>ly</p></list><lb />two",
+              .tokens = "<hi> \"bold\" </hi> \"ly\" </p> </list> <lb/> \"two\"",
+              .plain = "boldly two" },
+            { .markup = "<w:x a=\"1\"/>\n  poetry\n\tline  ",
+              .tokens = "<w:x/> \"\n  poetry\n\tline  \"",
+              .plain = "poetry line" },
+        };
+        for (const Case &c : cases) {
+            QCOMPARE(describe(markup::tokens(c.markup)), c.tokens);
+            QCOMPARE(markup::plainText(c.markup), c.plain);
+        }
+    }
+
+    void tagAttributes()
+    {
+        const QList<markup::Token> tokens = markup::tokens(
+            QStringLiteral("<ref type=\"x\" osisRef = \"Exod.6.16-Exod.6.20\" n=\"a&amp;b\">"));
+        QCOMPARE(tokens.size(), 1);
+        QCOMPARE(tokens.front().attribute(u"osisRef"), QStringLiteral("Exod.6.16-Exod.6.20"));
+        QCOMPARE(tokens.front().attribute(u"n"), QStringLiteral("a&b"));
+        // Not the tail of a longer name, and nothing for a missing one.
+        QCOMPARE(tokens.front().attribute(u"Ref"), QString());
+        QCOMPARE(tokens.front().attribute(u"lemma"), QString());
+    }
+
+    void naveOutline()
+    {
+        const NaveEntry entry = parseNaveEntry(
+            QStringLiteral("FOX"),
+            QStringLiteral("<entryFree n=\"FOX\"><def><lb/>→ Dens of <ref osisRef=\"Matt.8.20\">Mt "
+                           "8:20</ref>; <ref osisRef=\"Luke.9.58\">Lu 9:58</ref><lb/>Samson uses, "
+                           "<ref osisRef=\"Judg.15.4-Judg.15.5\">Jud 15:4,5</ref><list><item>Of "
+                           "the vines, <ref osisRef=\"Song.2.15\">So 2:15</ref>, <ref "
+                           "osisRef=\"Song.2.16\">16</ref></item></list><lb/>See <ref>WOLF</ref>"
+                           "</def></entryFree>"));
+        QCOMPARE(entry.headword, QStringLiteral("FOX"));
+        QCOMPARE(entry.lines.size(), 4);
+        const NaveLine &dens = entry.lines.at(0);
+        QCOMPARE(dens.depth, 0);
+        QCOMPARE(dens.heading, QStringLiteral("Dens of"));
+        // Nave's abbreviations are spelled out from the reference behind them.
+        QCOMPARE(dens.text, QStringLiteral("Dens of Matthew 8:20; Luke 9:58"));
+        QCOMPARE(dens.references.size(), 2);
+        QCOMPARE(dens.references.at(1).osisRef, QStringLiteral("Luke.9.58"));
+        QCOMPARE(entry.lines.at(1).text, QStringLiteral("Samson uses, Judges 15:4,5"));
+        const NaveLine &vines = entry.lines.at(2);
+        QCOMPARE(vines.depth, 1);
+        // A verse alone stays as Nave prints it.
+        QCOMPARE(vines.text, QStringLiteral("Of the vines, Song of Solomon 2:15, 16"));
+        QCOMPARE(vines.references.at(1).label, QStringLiteral("16"));
+        // A pointer to another entry is words, not a Bible reference.
+        QCOMPARE(entry.lines.at(3).text, QStringLiteral("See WOLF"));
+        QCOMPARE(entry.lines.at(3).heading, QStringLiteral("See WOLF"));
+        QVERIFY(entry.lines.at(3).references.isEmpty());
+    }
+
+    void styledRunsOfOsis()
+    {
+        struct Case
+        {
+            QString osis;
+            QString runs;
+        };
+        const Case cases[] = {
+            { .osis = "Plain <hi type=\"bold\">Ver. 4.</hi> <hi type=\"italic\">words</hi>",
+              .runs = "p[Plain ] b[Ver. 4.] p[ ] i[words]" },
+            // The innermost style wins and the outer one comes back after it.
+            { .osis = "<hi type=\"bold\">a <hi type=\"italic\">b</hi> c</hi>",
+              .runs = "b[a ] i[b] b[ c]" },
+            // Other <hi> types keep the enclosing style; runs of one style are merged.
+            { .osis = "<hi type=\"italic\">x<hi type=\"super\">2</hi>y</hi>", .runs = "i[x2y]" },
+            // A stray close is ignored; an unclosed <hi> lasts to the end.
+            { .osis = "a</hi>b <hi type=\"italic\">c", .runs = "p[ab ] i[c]" },
+            { .osis = "one<lb/>two &amp; &quot;three&quot;<note>n</note>",
+              .runs = "p[one two & \"three\"n]" },
+            { .osis = "", .runs = "" },
+        };
+        for (const Case &c : cases)
+            QCOMPARE(describe(styledRuns(c.osis)), c.runs);
+    }
+
+    void treasuryExtracts()
+    {
+        const auto paragraph = [](const char *id, const QString &body) {
+            return QStringLiteral(
+                       "<div sID=\"%1\" type=\"x-p\"/>%2<div eID=\"%1\" type=\"x-p\"/>\n")
+                .arg(QLatin1String(id), body);
+        };
+        const QString osis = QStringLiteral("<title type=\"x-s\">EXPOSITION</title>")
+            + paragraph("e1", "Verse 1. Not an extract. <hi type=\"italic\">Nobody.</hi>")
+            + QStringLiteral("<title type=\"x-s\">EXPLANATORY NOTES AND QUAINT SAYINGS.</title>\n")
+            // A bold label, the verse words quoted after it, then the writer.
+            + paragraph("p1",
+                        "<hi type=\"bold\">Verse 1.</hi> <hi type=\"italic\">\"Blessed is the "
+                        "man.\"</hi> The first word is blessing. <hi type=\"italic\">John "
+                        "Trapp.</hi>")
+            // A plain label at the start, the work after "in", the year after the italics.
+            + paragraph("p2",
+                        "Verses 2, 3. Grace reigns here. <hi type=\"italic\">Thomas Watson, in "
+                        "\"The Beatitudes,\"</hi> 1660.")
+            + paragraph("p3", "Whole Psalm. More of the same. <hi type=\"italic\">Ibid.</hi>")
+            + paragraph("p4", "An extract that names no writer.")
+            // The last sentence runs into the italics; the degree is not part of the name.
+            + paragraph("p5",
+                        "Ver. 4 - 6. It is so. <hi type=\"italic\">Love begets love. Adam "
+                        "Clarke, D.D.</hi>")
+            + QStringLiteral("<title type=\"x-s\">HINTS TO THE VILLAGE PREACHER.</title>\n")
+            + paragraph("h1", "Verse 1. A hint. <hi type=\"italic\">Nobody.</hi>");
+
+        struct Expected
+        {
+            QString verses, text, writer, work = {}, year = {};
+        };
+        const Expected expected[] = {
+            { .verses = "1", .text = "The first word is blessing.", .writer = "John Trapp" },
+            { .verses = "2, 3",
+              .text = "Grace reigns here.",
+              .writer = "Thomas Watson",
+              .work = "The Beatitudes",
+              .year = "1660" },
+            // "Ibid." takes the writer and work of the extract before it.
+            { .verses = "",
+              .text = "More of the same.",
+              .writer = "Thomas Watson",
+              .work = "The Beatitudes" },
+            { .verses = "4-6", .text = "It is so. Love begets love.", .writer = "Adam Clarke" },
+        };
+        const QList<TreasuryExtract> extracts = parseTreasuryNotes(37, osis);
+        QCOMPARE(extracts.size(), qsizetype(std::size(expected)));
+        for (qsizetype i = 0; i < extracts.size(); ++i) {
+            const TreasuryExtract &got = extracts.at(i);
+            const Expected &want = expected[i];
+            QCOMPARE(got.psalm, 37);
+            QCOMPARE(got.ordinal, int(i) + 1);
+            QCOMPARE(got.verses, want.verses);
+            QCOMPARE(got.text, want.text);
+            QCOMPARE(got.writer, want.writer);
+            QCOMPARE(got.work, want.work);
+            QCOMPARE(got.year, want.year);
+        }
+    }
+
+    void sentenceSplitting()
+    {
+        struct Case
+        {
+            QString paragraph;
+            QStringList sentences;
+        };
+        const Case cases[] = {
+            { .paragraph = "Grace is free. It is not cheap! Who can earn it? None.",
+              .sentences = { "Grace is free.", "It is not cheap!", "Who can earn it?", "None." } },
+            // Titles, abbreviations and initials end no sentence.
+            { .paragraph = "Mr. Spurgeon and Dr. Gill agree. St. Paul says so.",
+              .sentences = { "Mr. Spurgeon and Dr. Gill agree.", "St. Paul says so." } },
+            { .paragraph = "So writes C. H. Spurgeon. See Ps. Cxix. and Gen. Iii.",
+              .sentences = { "So writes C. H. Spurgeon.", "See Ps. Cxix. and Gen. Iii." } },
+            { .paragraph = "Good works, i.e. Fruits, e.g. Alms. They follow.",
+              .sentences = { "Good works, i.e. Fruits, e.g. Alms.", "They follow." } },
+            // Closing quotes and brackets stay with their sentence; an opening one starts the next.
+            { .paragraph = "He said, \"Come.\" Then he went. (See ver. 3.) 'Go,' said he.",
+              .sentences = { "He said, \"Come.\"", "Then he went.", "(See ver. 3.)",
+                             "'Go,' said he." } },
+            { .paragraph = "He cried, “Abba.” ‘Father,’ he said. It cost 5s. and more.",
+              .sentences = { "He cried, “Abba.”", "‘Father,’ he said.", "It cost 5s. and more." } },
+            { .paragraph = "  Line one.\n   Line two.  ",
+              .sentences = { "Line one.", "Line two." } },
+            { .paragraph = "No end mark", .sentences = { "No end mark" } },
+            { .paragraph = "", .sentences = {} },
+        };
+        for (const Case &c : cases)
+            QCOMPARE(sentences(c.paragraph), c.sentences);
+
+        const QString paragraph = QStringLiteral("One. Two! Three? Four.");
+        QCOMPARE(sentenceRange(paragraph, 2, 3), QStringLiteral("Two! Three?"));
+        QCOMPARE(sentenceRange(paragraph, 4, 4), QStringLiteral("Four."));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, sentenceRange(paragraph, 4, 5));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, sentenceRange(paragraph, 0, 1));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, sentenceRange(paragraph, 3, 2));
+    }
+
+    void chapterRangesOfKeys()
+    {
+        struct Case
+        {
+            QString key;
+            int book = 0; // 0: not a key of the list
+            int first = 0;
+            int last = 0;
+        };
+        const Case cases[] = {
+            { .key = "Genesis 1-16", .book = 1, .first = 1, .last = 16 },
+            // "136-50" is 136 to 150, not one psalm.
+            { .key = "Psalms 136-50", .book = 19, .first = 136, .last = 150 },
+            // The list's spellings and abbreviations.
+            { .key = "Exra", .book = 15, .first = 1, .last = 10 },
+            { .key = "Obediah", .book = 31, .first = 1, .last = 1 },
+            { .key = "Deut 25-34", .book = 5, .first = 25, .last = 34 },
+            { .key = "1 Chron 14-29", .book = 13, .first = 14, .last = 29 },
+            { .key = "2 Sam 15-24", .book = 10, .first = 15, .last = 24 },
+            { .key = "Song", .book = 22, .first = 1, .last = 8 },
+            // The list has no key for the last chapters of Joshua.
+            { .key = "Joshua 11-21", .book = 6, .first = 11, .last = 24 },
+            { .key = "3 John", .book = 64, .first = 1, .last = 1 },
+            { .key = "Revelation 12-22", .book = 66, .first = 12, .last = 22 },
+            // Keys are matched as the list writes them.
+            { .key = "Psalms 136-150" },
+            { .key = "Ezra" },
+            { .key = "genesis 1-16" },
+            { .key = "Genesis 1-16 " },
+            { .key = "" },
+        };
+        for (const Case &c : cases) {
+            const auto range = chapterRangeOfKey(c.key);
+            QVERIFY2(range.has_value() == (c.book != 0), qPrintable(c.key));
+            if (!range)
+                continue;
+            QCOMPARE(range->book, c.book);
+            QCOMPARE(range->firstChapter, c.first);
+            QCOMPARE(range->lastChapter, c.last);
+        }
+    }
+
+    void initialRangesOfKeys()
+    {
+        struct Case
+        {
+            QString key;
+            QString text = {}; // empty: refused
+        };
+        const Case cases[] = {
+            { .key = "WordUsage E- G", .text = "E to G" },
+            { .key = "BibleNames K-Z", .text = "K to Z" },
+            { .key = "WordUsage A -B  ", .text = "A to B" },
+            { .key = "BibleNames A-A", .text = "A to A" },
+            { .key = "BibleNames Z-A" },
+            { .key = "BibleDict A" },
+            { .key = "WordUsage e-g" },
+            { .key = "WordUsage E-G more" },
+        };
+        for (const Case &c : cases) {
+            if (c.text.isEmpty()) {
+                QVERIFY_THROWS_EXCEPTION(std::runtime_error, InitialRange::ofKey(c.key));
+                continue;
+            }
+            QCOMPARE(InitialRange::ofKey(c.key).text(), c.text);
+        }
+        const InitialRange range = InitialRange::ofKey(QStringLiteral("WordUsage E- G"));
+        QVERIFY(range.contains(QLatin1Char('e')));
+        QVERIFY(range.contains(QLatin1Char('G')));
+        QVERIFY(!range.contains(QLatin1Char('H')));
+    }
+};
+
+QTEST_GUILESS_MAIN(BuilderParsersTest)
+#include "tst_builderparsers.moc"
