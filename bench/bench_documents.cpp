@@ -1,7 +1,8 @@
 // Opening and saving large sermons through the same steps as File > Open and File > Save:
-// read, decode and fill the composition area; take its text, encode and write it whole.
+// read, decode and fill the composition area; encode its text and write it whole.
 // Beside each, its floor: the same file through Qt alone (bench/run_benchmarks.py pairs them).
 
+#include "editor/DocumentFile.h"
 #include "editor/RichTextBox.h"
 #include "editor/TextFileFormat.h"
 
@@ -107,7 +108,8 @@ void BM_SaveDocument(benchmark::State &state)
     box.setText(editor::readTextFile(path).text);
     QApplication::processEvents();
     for (auto _ : state) {
-        const QString failure = editor::writeTextFile(samples().scratch(), box.text());
+        const QString failure =
+            editor::saveDocument(box, samples().scratch(), editor::FileFormat::PlainText);
         if (!failure.isEmpty())
             state.SkipWithError(qPrintable(failure));
     }
@@ -157,19 +159,9 @@ void saveThroughQSaveFile(benchmark::State &state, const QByteArray &bytes)
         state.SkipWithError(qPrintable(file.errorString()));
 }
 
-// Save's floor: the same bytes written through QSaveFile.
+// Save's floor: what any editor must do to write its text, by Qt alone: take the text out of
+// the widget (toPlainText), encode it (toUtf8) and write it through QSaveFile.
 void BM_SaveDocumentFloor(benchmark::State &state)
-{
-    const QString path = samples().path(state.range(0) * kMegabyte);
-    const QByteArray bytes = fileBytes(path);
-    for (auto _ : state)
-        saveThroughQSaveFile(state, bytes);
-    state.SetBytesProcessed(state.iterations() * bytes.size());
-}
-
-// A second floor for Save that does what any editor must before writing: take the text out
-// of the widget (toPlainText) and encode it.
-void BM_SaveDocumentFloorWithText(benchmark::State &state)
 {
     const QString path = samples().path(state.range(0) * kMegabyte);
     QTextEdit &edit = floorArea();
@@ -201,10 +193,8 @@ BENCHMARK(BM_OpenDocument)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_OpenDocumentFloor)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDocument)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDocumentFloor)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SaveDocumentFloorWithText)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDocument)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDocumentFloor)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SaveDocumentFloorWithText)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeTextFile)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

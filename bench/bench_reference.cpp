@@ -16,10 +16,13 @@
 #include "reference/TopicLookup.h"
 #include "search/TextSearch.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHash>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -171,6 +174,25 @@ void showInFloorView(QTextEdit &view, const QString &text)
     view.repaint();
 }
 
+// A view as it is a moment after its text came: Qt lays a long text out in steps while the
+// event loop idles; here all of it is laid out at once, the events are processed and the
+// view is painted.
+void settle(QTextEdit &view)
+{
+    QTextDocument *document = view.document();
+    document->documentLayout()->blockBoundingRect(document->lastBlock());
+    QApplication::processEvents();
+    view.repaint();
+}
+
+// The caret back at the top with nothing selected, the top of the text in view and painted.
+void backToTop(QTextEdit &view)
+{
+    view.moveCursor(QTextCursor::Start);
+    QApplication::processEvents();
+    view.repaint();
+}
+
 // ----- Topic switch: lookup, the view showing the text, painted ---------------------------
 
 void switchProgram(benchmark::State &state, const Source &source)
@@ -299,21 +321,69 @@ void findFloor(benchmark::State &state)
     }
 }
 
+// Find on a view whose layout has run (the topic shown a while, painted): the search from
+// the top, the match selected and scrolled into view, and the view painted.
+void findLaidOutProgram(benchmark::State &state)
+{
+    const Panel p = panel(bibleSource());
+    const TopicPair topics = topicPair(bibleSource(), p.list);
+    const QString word = bibleWords().find;
+    switchTopic(p, topics.from);
+    QApplication::processEvents();
+    switchTopic(p, topics.to);
+    settle(*p.view);
+    for (auto _ : state) {
+        state.PauseTiming();
+        backToTop(*p.view);
+        state.ResumeTiming();
+        if (!search::find(*p.view, word)) {
+            state.SkipWithError("Find found nothing");
+            break;
+        }
+        p.view->repaint();
+    }
+    state.SetLabel(qPrintable(QStringLiteral("\"%1\" in \"%2\"").arg(word, topics.toKey)));
+}
+
+void findLaidOutFloor(benchmark::State &state)
+{
+    const Panel p = panel(bibleSource());
+    const TopicPair topics = topicPair(bibleSource(), p.list);
+    bench::RawLookup lookup(bibleSource().definition());
+    const QString word = bibleWords().find;
+    const std::unique_ptr<QTextEdit> view = floorView(*p.view);
+    showInFloorView(*view, lookup.text(topics.toKey.toUtf8()));
+    settle(*view);
+    for (auto _ : state) {
+        state.PauseTiming();
+        backToTop(*view);
+        state.ResumeTiming();
+        if (!view->find(word)) {
+            state.SkipWithError("find found nothing");
+            break;
+        }
+        view->repaint();
+    }
+}
+
+// Find Next through the matches of a frequent word on a laid-out view, each match painted.
 void findNextProgram(benchmark::State &state)
 {
     const Panel p = panel(bibleSource());
     const TopicPair topics = topicPair(bibleSource(), p.list);
     const QString word = bibleWords().findNext;
     switchTopic(p, topics.from);
-    switchTopic(p, topics.to);
     QApplication::processEvents();
+    switchTopic(p, topics.to);
+    settle(*p.view);
     int steps = 0;
     for (auto _ : state) {
         const int before = p.view->selStart();
         search::findNext(*p.view, word, true);
+        p.view->repaint();
         if (p.view->selStart() == before) { // past the last match: start again at the top
             state.PauseTiming();
-            p.view->moveCursor(QTextCursor::Start);
+            backToTop(*p.view);
             state.ResumeTiming();
         } else {
             ++steps;
@@ -331,13 +401,14 @@ void findNextFloor(benchmark::State &state)
     const QString word = bibleWords().findNext;
     const std::unique_ptr<QTextEdit> view = floorView(*p.view);
     showInFloorView(*view, lookup.text(topics.toKey.toUtf8()));
-    QApplication::processEvents();
+    settle(*view);
     int steps = 0;
     for (auto _ : state) {
         const bool found = view->find(word);
+        view->repaint();
         if (!found) {
             state.PauseTiming();
-            view->moveCursor(QTextCursor::Start);
+            backToTop(*view);
             state.ResumeTiming();
         } else {
             ++steps;
@@ -368,6 +439,12 @@ void registerBenchmarks()
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("find/bible:floor", findFloor)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("find-laidout/bible:program", findLaidOutProgram)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("find-laidout/bible:floor", findLaidOutFloor)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("findnext/bible:program", findNextProgram)

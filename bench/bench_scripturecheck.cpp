@@ -1,8 +1,12 @@
 // Checking the Scripture of a 10,000-word sermon with 60 references against the KJV verses
 // of the built bible.mdb, as Check Scripture does on every edit while its window is open.
-// Its floor: the same 60 verses read by key with one prepared statement, plus one pass over
-// the sermon's characters (bench/run_benchmarks.py pairs them).
+// Its floor does the same work by Qt and SQLite alone, plainly: one regular expression finds
+// the references, each verse is read by key with one prepared statement, the quotation is
+// taken from the quotation marks beside the reference or the line above it, and its words
+// are lined up with the verse's by a longest common subsequence (bench/run_benchmarks.py
+// pairs them).
 
+#include "scripture/Books.h"
 #include "scripture/ScriptureReference.h"
 #include "scripture/VerseStore.h"
 #include "scripturecheck/ScriptureCheck.h"
@@ -11,9 +15,14 @@
 #include "StableAllocator.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -91,10 +100,74 @@ void check(benchmark::State &state)
     state.SetLabel(QStringLiteral("%1 rows").arg(rows).toStdString());
 }
 
+// ----- The floor ----------------------------------------------------------------------------
+
+// The lower-case words of a text: runs of letters and apostrophes.
+QStringList floorWords(QStringView text)
+{
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool inWord = i < text.size() && (text[i].isLetter() || text[i] == u'\'');
+        if (inWord && start < 0)
+            start = i;
+        else if (!inWord && start >= 0) {
+            words.append(text.sliced(start, i - start).toString().toLower());
+            start = -1;
+        }
+    }
+    return words;
+}
+
+// How many words the two texts share in order (longest common subsequence).
+qsizetype sharedWords(const QStringList &a, const QStringList &b)
+{
+    std::vector<qsizetype> row(b.size() + 1, 0);
+    for (const QString &word : a) {
+        qsizetype diagonal = 0;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype above = row[j];
+            row[j] = word == b[j - 1] ? diagonal + 1 : std::max(row[j], row[j - 1]);
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// The places a quotation of the reference at [start, end) can stand: in the quotation marks
+// right after it, in those right before it, or on the line above it.
+QList<QStringView> floorCandidates(QStringView text, qsizetype start, qsizetype end)
+{
+    QList<QStringView> candidates;
+    const qsizetype open = text.indexOf(u'\u201C', end);
+    if (open >= 0 && open - end < 4) {
+        const qsizetype close = text.indexOf(u'\u201D', open);
+        if (close > open)
+            candidates.append(text.sliced(open + 1, close - open - 1));
+    }
+    const qsizetype close = text.lastIndexOf(u'"', start);
+    if (close >= 0 && start - close < 4) {
+        const qsizetype opening = text.lastIndexOf(u'"', close - 1);
+        if (opening >= 0)
+            candidates.append(text.sliced(opening + 1, close - opening - 1));
+    }
+    const qsizetype lineStart = text.lastIndexOf(u'\n', start - 1);
+    if (lineStart > 0) {
+        const qsizetype above = text.lastIndexOf(u'\n', lineStart - 1) + 1;
+        candidates.append(text.sliced(above, lineStart - above));
+    }
+    return candidates;
+}
+
 void floor(benchmark::State &state)
 {
     const scripture::VerseStore store(biblePath());
     const QString sermon = sermonText(store);
+    QHash<QString, int> bookNumbers;
+    for (const scripture::Book &book : scripture::books())
+        bookNumbers.insert(book.name, book.number);
+    static const QRegularExpression reference(
+        QStringLiteral("((?:[1-3] )?[A-Z][a-z]+(?: of [A-Z][a-z]+)?) (\\d+)(?::(\\d+))?"));
     sqlite3 *db = nullptr;
     const QByteArray path = biblePath().toUtf8();
     sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -105,24 +178,37 @@ void floor(benchmark::State &state)
             &query, nullptr)
         != SQLITE_OK)
         qFatal("bible.mdb holds no Verses table");
+    int checked = 0;
     for (auto _ : state) {
-        qsizetype letters = 0;
-        for (const QChar c : sermon)
-            letters += c.isLetter();
-        benchmark::DoNotOptimize(letters);
-        for (int i = 0; i < kReferences; ++i) {
-            const scripture::VerseId id = verseOf(i).first;
-            sqlite3_bind_int(query, 1, id.book);
-            sqlite3_bind_int(query, 2, id.chapter);
-            sqlite3_bind_int(query, 3, id.verse);
-            if (sqlite3_step(query) == SQLITE_ROW) {
-                const QString verse = QString::fromUtf8(
+        checked = 0;
+        for (const QRegularExpressionMatch &m : reference.globalMatch(sermon)) {
+            const int book = bookNumbers.value(m.captured(1));
+            if (book == 0)
+                continue;
+            sqlite3_bind_int(query, 1, book);
+            // A book of one chapter is cited by its verse alone ("Obadiah 1").
+            const bool verseOnly = m.capturedView(3).isEmpty();
+            sqlite3_bind_int(query, 2, verseOnly ? 1 : m.capturedView(2).toInt());
+            sqlite3_bind_int(query, 3, m.capturedView(verseOnly ? 2 : 3).toInt());
+            QString verse;
+            if (sqlite3_step(query) == SQLITE_ROW)
+                verse = QString::fromUtf8(
                     reinterpret_cast<const char *>(sqlite3_column_text(query, 0)));
-                benchmark::DoNotOptimize(verse.constData());
-            }
             sqlite3_reset(query);
+            const QStringList verseWords = floorWords(verse);
+            qsizetype best = -1;
+            for (const QStringView candidate :
+                 floorCandidates(sermon, m.capturedStart(), m.capturedEnd())) {
+                const QStringList quoted = floorWords(candidate);
+                best = std::max(
+                    best, sharedWords(quoted, verseWords) * 2 - quoted.size() - verseWords.size());
+            }
+            benchmark::DoNotOptimize(best);
+            ++checked;
         }
     }
+    if (checked != kReferences)
+        state.SkipWithError("the floor did not find every reference");
     sqlite3_finalize(query);
     sqlite3_close(db);
 }

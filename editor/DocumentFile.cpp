@@ -4,6 +4,8 @@
 #include "editor/RtfReader.h"
 #include "editor/TextFileFormat.h"
 
+#include <QTextDocument>
+
 namespace editor {
 
 DocumentLoad loadDocument(RichTextBox &box, const QString &path)
@@ -27,7 +29,7 @@ QString saveDocument(const RichTextBox &box, const QString &path, FileFormat for
 {
     if (format == FileFormat::RichText)
         return box.saveFile(path, 0);
-    return writeTextFile(path, box.text());
+    return writeRawTextFile(path, box.document()->toRawText());
 }
 
 } // namespace editor

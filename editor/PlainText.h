@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -15,5 +16,10 @@ enum class LineEnd { CrLf, Lf };
 // tabs and characters outside the BMP keep their value. Frame markers of the document's
 // structure, which are no text, are left out. The one place where text leaves a document.
 QString plainText(QStringView raw, LineEnd lineEnd);
+
+// plainText(raw, lineEnd).toUtf8(), byte for byte (a surrogate without its partner becomes
+// '?', as QString::toUtf8 writes it), made in one pass over `raw` with no text in between:
+// Save of a document of many megabytes comes through here.
+QByteArray plainTextUtf8(QStringView raw, LineEnd lineEnd);
 
 } // namespace editor

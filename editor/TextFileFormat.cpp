@@ -1,5 +1,6 @@
 #include "editor/TextFileFormat.h"
 
+#include "editor/PlainText.h"
 #include "editor/WholeFileWrite.h"
 
 #include <QFile>
@@ -142,6 +143,11 @@ QString writeTextFile(const QString &path, const QString &text)
 {
     // The text and its CR LF go out as two parts, sparing a copy of a large document.
     return writeWholeFile(path, { text.toUtf8(), "\r\n" });
+}
+
+QString writeRawTextFile(const QString &path, QStringView raw)
+{
+    return writeWholeFile(path, { plainTextUtf8(raw, LineEnd::CrLf), "\r\n" });
 }
 
 } // namespace editor

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace editor {
 
@@ -46,5 +47,10 @@ struct FileBytes
 // Writes `text` as the file at `path`, replacing it only once the new file is complete: a
 // failed write leaves the former file whole. Returns an empty string, or why it failed.
 [[nodiscard]] QString writeTextFile(const QString &path, const QString &text);
+
+// Writes the document whose raw text (QTextDocument::toRawText) is `raw` as the file at
+// `path`: the same bytes as writeTextFile(path, plainText(raw, LineEnd::CrLf)), encoded
+// straight from the raw text, with no copy of the text in between.
+QString writeRawTextFile(const QString &path, QStringView raw);
 
 } // namespace editor

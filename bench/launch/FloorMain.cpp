@@ -1,10 +1,12 @@
-// The floor of "ENTER to the main window painted" and of its peak memory: the splash picture
-// of bench-floor-splash; Return opens four SQLite files, looks up four rows and shows five
-// text views.
+// The floor of "ENTER to the main window painted", of "launch to the main window painted"
+// and of the peak memory: the splash window of bench-floor-splash; Return opens four SQLite
+// files, looks up four rows and shows five text views.
 //
 //   bench-floor-main <data folder>
 
 #include "FloorWindows.h"
+
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QShortcut>
@@ -12,6 +14,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    platform::installFontSubstitutions(); // the program's font set-up, before the splash
     if (argc < 2)
         qFatal("usage: bench-floor-main <data folder>");
     const QString dataFolder = QString::fromLocal8Bit(argv[1]);

@@ -1,23 +1,88 @@
 #include "FloorWindows.h"
 
+#include "platform/Twips.h"
 #include "reference/Sources.h"
 #include "reference/SqlText.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <sqlite3.h>
 
 namespace minimal {
 
+namespace {
+
+QFont face(const QString &family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *text(QWidget *window, const QString &words, QRect twips, const QFont &font,
+             const QColor &colour, Qt::Alignment alignment, bool wrap = false)
+{
+    auto *label = new QLabel(words, window);
+    label->setGeometry(
+        platform::rectFromTwips(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setWordWrap(wrap);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
 std::unique_ptr<QLabel> splashPicture()
 {
     auto splash = std::make_unique<QLabel>();
     splash->setWindowTitle(QStringLiteral("floor"));
+    splash->setWindowIcon(QIcon(QStringLiteral(":/art/vesperline.svg")));
     splash->setPixmap(QPixmap(QStringLiteral(":/art/sky.png")));
     splash->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     splash->resize(447, 331);
+
+    // The splash window's texts in its faces, sizes and colours, at its places.
+    const QFont plain = face(QStringLiteral("MS Sans Serif"), 8.25, false);
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+    text(splash.get(), QStringLiteral("VESPERLINE"), { 1680, 360, 4815, 495 },
+         face(QStringLiteral("Poster"), 18, true), Qt::cyan, topLeft);
+    const QFont serif = face(QStringLiteral("Times New Roman"), 12, true);
+    text(splash.get(), QStringLiteral("WIN95/98"), { 4800, 3960, 1455, 255 }, serif, Qt::yellow,
+         topLeft);
+    text(splash.get(), QStringLiteral("VER 1.36"), { 4800, 4320, 1215, 495 }, serif, Qt::yellow,
+         topLeft);
+    text(splash.get(),
+         QStringLiteral("The King James Bible, Bible dictionaries, quotations and sermon samples "
+                        "beside your own writing. Press ENTER to begin."),
+         { 600, 3360, 3375, 1095 }, plain, Qt::white, topLeft, true);
+    QFont verse = plain;
+    verse.setLetterSpacing(QFont::PercentageSpacing, 94);
+    text(splash.get(),
+         QStringLiteral(" There are also many other things which Jesus did, which if they would "
+                        "all be written, I suppose that even the world itself wouldn't have room "
+                        "for the books that would be written. "),
+         { 2280, 840, 3135, 975 }, verse, Qt::yellow, Qt::AlignRight | Qt::AlignTop, true);
+    text(splash.get(), QStringLiteral("John 21:25 "), { 3120, 1680, 1215, 255 }, plain, Qt::green,
+         Qt::AlignHCenter | Qt::AlignTop);
+
+    auto *cross = new QLabel(splash.get());
+    cross->setPixmap(QPixmap(QStringLiteral(":/art/golden-cross.svg")));
+    cross->setGeometry(platform::rectFromTwips(360, 480, 1170, 1530));
+    cross->setAlignment(topLeft);
+
+    auto *enter = new QPushButton(QStringLiteral("ENTER"), splash.get());
+    enter->setFont(face(QStringLiteral("GoudyOldStyTExtBol"), 18, true));
+    enter->setGeometry(platform::rectFromTwips(1200, 2520, 1815, 615));
+    enter->setFocus();
     return splash;
 }
 

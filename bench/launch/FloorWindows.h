@@ -10,7 +10,9 @@
 
 namespace minimal {
 
-// The splash picture in a window of the program's splash size (447 x 331).
+// The splash window's picture in a window of its size (447 x 331), with its texts in its
+// faces, its golden cross, its window icon and an ENTER button. Call
+// platform::installFontSubstitutions() first, as the program does before its first window.
 std::unique_ptr<QLabel> splashPicture();
 
 // Opens the four reference databases in `dataFolder`, reads the first record of each (the

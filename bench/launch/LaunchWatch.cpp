@@ -1,6 +1,6 @@
 // Times a program's start-up from outside, on the X server it draws on (DISPLAY):
 //
-//   bench-launch [--splash-only] [--shots <dir> <tag>] <program> [arguments...]
+//   bench-launch [--splash-only | --at-once] [--shots <dir> <tag>] <program> [arguments...]
 //
 // 1. starts the program and waits until its first top-level window is mapped and painted
 //    (the splash window on screen);
@@ -13,9 +13,13 @@
 // first frame shows as most sampled pixels turning non-black at once. With --shots, the
 // window is saved at that moment (PPM), to check what was on screen.
 //
-// With --splash-only it stops after step 1 (for a program that has no second window).
+// With --splash-only it stops after step 1 (for a program that has no second window). With
+// --at-once, step 2 follows step 1 without the pauses a person would leave, as if Return
+// were pressed the moment the splash shows, and "whole_ms" is the time from the launch to
+// the main window painted: work a program leaves for after its first frame counts too.
 //
-// Prints one JSON object: {"splash_ms": ..., "main_ms": ..., "peak_kb": ...}.
+// Prints one JSON object: {"splash_ms": ..., "main_ms": ..., "whole_ms": ..., "peak_kb": ...}
+// (-1 for what was not measured).
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -161,10 +165,14 @@ int main(int argc, char **argv)
 {
     int first = 1;
     bool splashOnly = false;
+    bool atOnce = false;
     std::optional<Shots> shots;
     while (first < argc) {
         if (std::strcmp(argv[first], "--splash-only") == 0) {
             splashOnly = true;
+            first += 1;
+        } else if (std::strcmp(argv[first], "--at-once") == 0) {
+            atOnce = true;
             first += 1;
         } else if (std::strcmp(argv[first], "--shots") == 0 && first + 2 < argc) {
             shots = Shots { argv[first + 1], argv[first + 2] };
@@ -174,7 +182,8 @@ int main(int argc, char **argv)
         }
     }
     if (first >= argc)
-        fail("usage: bench-launch [--splash-only] [--shots <dir> <tag>] <program> [arguments...]");
+        fail("usage: bench-launch [--splash-only | --at-once] [--shots <dir> <tag>] <program> "
+             "[arguments...]");
 
     Display *display = XOpenDisplay(nullptr);
     if (!display)
@@ -199,11 +208,14 @@ int main(int argc, char **argv)
 
     // 2. Return on the splash window to the next window on screen.
     double mainMs = -1;
+    double wholeMs = -1;
     if (!splashOnly) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (!atOnce)
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
         XSetInputFocus(display, splash, RevertToPointerRoot, CurrentTime);
         XSync(display, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (!atOnce)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const KeyCode returnKey = XKeysymToKeycode(display, XK_Return);
         const Clock::time_point pressed = Clock::now();
         XTestFakeKeyEvent(display, returnKey, True, CurrentTime);
@@ -211,6 +223,8 @@ int main(int argc, char **argv)
         XFlush(display);
         const Window main = waitForPaintedWindow(display, { splash }, program, 30000);
         mainMs = millisecondsSince(pressed);
+        if (atOnce)
+            wholeMs = millisecondsSince(launched);
         if (shots)
             saveShot(display, main, shots->dir + "/main-" + shots->tag + ".ppm");
     }
@@ -223,7 +237,7 @@ int main(int argc, char **argv)
     waitpid(program, &status, 0);
     XCloseDisplay(display);
 
-    std::printf("{\"splash_ms\": %.2f, \"main_ms\": %.2f, \"peak_kb\": %ld}\n", splashMs, mainMs,
-                peakKb);
+    std::printf("{\"splash_ms\": %.2f, \"main_ms\": %.2f, \"whole_ms\": %.2f, \"peak_kb\": %ld}\n",
+                splashMs, mainMs, wholeMs, peakKb);
     return 0;
 }
