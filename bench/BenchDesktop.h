@@ -52,6 +52,7 @@ class NoPrinter final : public platform::Printer
 {
 public:
     QString print(const QTextDocument &) override { return QStringLiteral("no printer"); }
+    QString preview(const QTextDocument &) override { return QStringLiteral("no printer"); }
 };
 
 class NoClipboard final : public platform::Clipboard
