@@ -25,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentWriter>
 #include <QTextEdit>
 #include <QThread>
 
@@ -307,22 +306,19 @@ void exitSaveProgram(benchmark::State &state, int megabytes)
         QStringLiteral("%1 MB of RTF").arg(double(QFileInfo(path).size()) / kMegabyte, 0, 'f', 1)));
 }
 
-// Qt's own save of a formatted document: QTextDocumentWriter's HTML, which walks the same
-// blocks and fragments, writes each change of format as markup and encodes the text,
-// written whole through QSaveFile as the program's save is. (Its ODF writer would add zip
-// compression, which RTF does not have; its plain text writer would skip the formatting.)
+// Qt's own save of a formatted document: its HTML (what QTextDocumentWriter writes for
+// "html"), which walks the same blocks and fragments, writes each change of format as
+// markup and encodes the text, written whole through QSaveFile as the program's save is.
+// (Qt's ODF writer would add zip compression, which RTF does not have; its plain text
+// writer would leave the formatting out.)
 void exitSaveFloor(benchmark::State &state, int megabytes)
 {
     const std::unique_ptr<QTextDocument> document(formattedSermon(megabytes).document()->clone());
     const QString path = program().recoveryDir.filePath(QStringLiteral("exit.html"));
     for (auto _ : state) {
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError(qPrintable(file.errorString()));
-            break;
-        }
-        QTextDocumentWriter writer(&file, "html");
-        if (!writer.write(document.get()) || !file.commit())
+        const QByteArray html = document->toHtml().toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.commit())
             state.SkipWithError(qPrintable(file.errorString()));
     }
     state.SetLabel(qPrintable(QStringLiteral("%1 MB of HTML")

@@ -402,7 +402,7 @@ int main(int argc, char **argv)
     platform::installFontSubstitutions();
     registerPair("pagedown/dictionary", pageDownProgram, pageDownFloor);
     // A fresh main window per run costs far more than the switch: a fixed number of runs.
-    registerPair("coldswitch/bible", coldSwitchProgram, coldSwitchFloor, 8);
+    registerPair("coldswitch/bible", coldSwitchProgram, coldSwitchFloor, 16);
     registerPair("help", helpProgram, helpFloor);
     registerPair("about", aboutProgram, aboutFloor);
     benchmark::Initialize(&argc, argv);
