@@ -37,8 +37,9 @@ namespace {
 
 constexpr qint64 kMegabyte = 1024 * 1024;
 
-// About `bytes` characters in paragraphs of differing length, with CR LF line ends as the
-// program's text files have them.
+// About `bytes` characters in paragraphs of differing length. Line ends are LF: a bare
+// QTextEdit's setPlainText makes two paragraphs of a CR LF, which would give the floors twice
+// the paragraphs the program's document has (the program turns CR LF into one break).
 QString sermonText(qint64 bytes)
 {
     const QString sentences[] = {
@@ -53,7 +54,7 @@ QString sermonText(qint64 bytes)
     for (int paragraph = 0; text.size() < bytes; ++paragraph) {
         for (int i = 0; i <= paragraph % 7; ++i)
             text += sentences[(paragraph + i) % 4];
-        text += QStringLiteral("\r\n");
+        text += u'\n';
     }
     return text;
 }

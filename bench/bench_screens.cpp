@@ -88,6 +88,13 @@ QListWidgetItem *listed(QListWidget *list, const QString &key)
     return found.first();
 }
 
+// The records keep CR LF line ends; a bare QTextEdit's setPlainText would make two
+// paragraphs of each, where the program's views make one.
+QString oneBreakPerLine(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 // ----- Page down in the largest reference record ------------------------------------------
 
 // The scroll bar's page step, painted; from the end it starts again at the top.
@@ -121,7 +128,7 @@ void pageDownFloor(benchmark::State &state)
     app::frmMain &window = mainWindow().window;
     bench::RawLookup lookup(reference::sources::joke());
     const std::unique_ptr<QTextEdit> view = floorView(*window.RichTextBox5);
-    view->setPlainText(lookup.text(lookup.largestKey().toUtf8()));
+    view->setPlainText(oneBreakPerLine(lookup.text(lookup.largestKey().toUtf8())));
     QApplication::processEvents();
     for (auto _ : state)
         pageDown(*view);
@@ -202,7 +209,7 @@ void coldSwitchFloor(benchmark::State &state)
         std::unique_ptr<QTextEdit> view = floorView(like);
         evictAllSources(resident);
         state.ResumeTiming();
-        view->setPlainText(lookup->text(key));
+        view->setPlainText(oneBreakPerLine(lookup->text(key)));
         view->repaint();
         state.PauseTiming();
         view.reset();
