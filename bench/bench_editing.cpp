@@ -26,7 +26,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -68,19 +67,18 @@ const QString &sermon(int megabytes)
     return it->second;
 }
 
-// Runs the event loop until the view's layout has stopped growing: Qt lays out a large
-// document in steps, and a figure measured half-way through would measure the layout.
+// Lays the whole text out, as a user who has read it through would have it: Qt lays a large
+// document out only as far as the view has been, so a figure taken on a half-done layout
+// would measure the layout. The caret goes to the end (which lays out everything before it)
+// and back to the start.
 void settle(QTextEdit &view)
 {
-    QScrollBar *bar = view.verticalScrollBar();
-    int unchanged = 0;
-    int last = -1;
-    while (unchanged < 3) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-        unchanged = bar->maximum() == last ? unchanged + 1 : 0;
-        last = bar->maximum();
-    }
+    view.moveCursor(QTextCursor::End);
+    view.ensureCursorVisible();
+    QApplication::processEvents();
+    view.moveCursor(QTextCursor::Start);
+    view.ensureCursorVisible();
+    QApplication::processEvents();
 }
 
 void putCaretMidway(QTextEdit &view)
@@ -160,8 +158,9 @@ QTextEdit &floorView(int megabytes)
         view = std::make_unique<QTextEdit>();
         QTextEdit &edit = *view;
         edit.setAcceptRichText(false);
-        edit.setFont(box.font());
-        edit.document()->setDefaultFont(box.document()->defaultFont());
+        // A QTextEdit hands its widget font to its document whenever the font is resolved
+        // again (as when it is shown), so the text's font is set as the widget's.
+        edit.setFont(box.document()->defaultFont());
         edit.resize(box.size());
         edit.setPlainText(megabytes ? sermon(megabytes) : QString());
         edit.show();
@@ -185,6 +184,15 @@ void typeOne(QTextEdit &view)
     QApplication::processEvents();
 }
 
+// What the two sides of a figure lay out, to check that they match: the view's width and
+// the height of its whole text.
+void labelLayout(benchmark::State &state, const QTextEdit &view)
+{
+    state.SetLabel(qPrintable(QStringLiteral("%1 px wide, %2 px of text")
+                                  .arg(view.viewport()->width())
+                                  .arg(view.verticalScrollBar()->maximum())));
+}
+
 // ----- Keystroke --------------------------------------------------------------------------
 
 void keystrokeProgram(benchmark::State &state, int megabytes)
@@ -194,6 +202,7 @@ void keystrokeProgram(benchmark::State &state, int megabytes)
     putCaretMidway(main.box);
     for (auto _ : state)
         typeOne(main.box);
+    labelLayout(state, main.box);
 }
 
 void keystrokeFloor(benchmark::State &state, int megabytes)
@@ -202,6 +211,7 @@ void keystrokeFloor(benchmark::State &state, int megabytes)
     putCaretMidway(edit);
     for (auto _ : state)
         typeOne(edit);
+    labelLayout(state, edit);
 }
 
 // The keystroke after which typing has paused long enough for the recovery file: the pause
@@ -246,6 +256,7 @@ void pageDownProgram(benchmark::State &state, int megabytes)
     main.box.setFocus();
     for (auto _ : state)
         pageDown(main.box);
+    labelLayout(state, main.box);
 }
 
 void pageDownFloor(benchmark::State &state, int megabytes)
@@ -255,6 +266,7 @@ void pageDownFloor(benchmark::State &state, int megabytes)
     edit.setFocus();
     for (auto _ : state)
         pageDown(edit);
+    labelLayout(state, edit);
 }
 
 // ----- Exit's rich text save --------------------------------------------------------------

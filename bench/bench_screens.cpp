@@ -72,7 +72,9 @@ std::unique_ptr<QTextEdit> floorView(const editor::RichTextBox &like)
     view->setAcceptRichText(false);
     view->setReadOnly(like.isReadOnly());
     view->setTextInteractionFlags(like.textInteractionFlags());
-    view->document()->setDefaultFont(like.document()->defaultFont());
+    // A QTextEdit hands its widget font to its document whenever the font is resolved again
+    // (as when it is shown), so the text's font is set as the widget's.
+    view->setFont(like.document()->defaultFont());
     view->setPalette(like.palette());
     view->resize(like.size());
     view->show();
@@ -132,6 +134,9 @@ void pageDownFloor(benchmark::State &state)
     QApplication::processEvents();
     for (auto _ : state)
         pageDown(*view);
+    state.SetLabel(qPrintable(
+        QStringLiteral("%1 pages")
+            .arg(view->verticalScrollBar()->maximum() / view->verticalScrollBar()->pageStep())));
 }
 
 // ----- The first topic switch with a cold page cache --------------------------------------

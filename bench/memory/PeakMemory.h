@@ -5,27 +5,22 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QScrollBar>
 #include <QTextEdit>
-#include <QThread>
 
 #include <cstdio>
 
 namespace bench {
 
-// Runs the event loop until the view's layout has stopped growing (Qt lays out a large
-// document in steps; the peak comes with the whole layout).
+// Lays the whole text out (Qt lays a large document out only as far as the view has been;
+// the caret at the end takes it all the way), then lets the view paint.
 inline void settleLayout(QTextEdit &view)
 {
-    QScrollBar *bar = view.verticalScrollBar();
-    int unchanged = 0;
-    int last = -1;
-    while (unchanged < 3) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-        unchanged = bar->maximum() == last ? unchanged + 1 : 0;
-        last = bar->maximum();
-    }
+    view.moveCursor(QTextCursor::End);
+    view.ensureCursorVisible();
+    QApplication::processEvents();
+    view.moveCursor(QTextCursor::Start);
+    view.ensureCursorVisible();
+    QApplication::processEvents();
 }
 
 // Prints VmHWM in kB on stdout, for the benchmark that started this process; 1 on failure.
