@@ -66,6 +66,34 @@ IN_PROCESS = [
      "bench_window", "resize/1920x1080:program", "resize/1920x1080:floor", 1.5),
     ("Check Scripture, 10,000-word sermon with 60 references", "bench_scripturecheck",
      "scripturecheck:program", "scripturecheck:floor", 1.5),
+    # What a user feels: writing, scrolling, the first switch, the Help menu's screens, Exit's
+    # save, the whole-text commands and the memory a large sermon takes.
+    ("Keystroke in a 5 MB sermon, to the repaint", "bench_editing",
+     "keystroke/5MB:program", "keystroke/5MB:floor", 1.3),
+    ("Keystroke in a 50 MB sermon, to the repaint", "bench_editing",
+     "keystroke/50MB:program", "keystroke/50MB:floor", 1.3),
+    ("Keystroke in a 5 MB sermon as the recovery file is written", "bench_editing",
+     "keystroke+recovery/5MB:program", "keystroke+recovery/5MB:floor", 1.3),
+    ("Page Down in a 50 MB sermon, painted", "bench_editing",
+     "pagedown/50MB:program", "pagedown/50MB:floor", 1.3),
+    ("Page down in the largest reference record, painted", "bench_screens",
+     "pagedown/dictionary:program", "pagedown/dictionary:floor", 1.3),
+    ("First topic switch after start, cold page cache (largest Bible record)", "bench_screens",
+     "coldswitch/bible:program", "coldswitch/bible:floor", 1.3),
+    ("Help screen opened, shown and painted", "bench_screens", "help:program", "help:floor",
+     1.5),
+    ("About box opened, shown and painted", "bench_screens", "about:program", "about:floor",
+     1.5),
+    ("Exit's rich text save of a 5 MB sermon (floor: QTextDocumentWriter HTML)", "bench_editing",
+     "exitsave/5MB:program", "exitsave/5MB:floor", 1.5),
+    ("Clear All on a 5 MB sermon", "bench_editing", "clearall/5MB:program",
+     "clearall/5MB:floor", 1.5),
+    ("Upper case of a 5 MB selection", "bench_editing", "uppercase/5MB:program",
+     "uppercase/5MB:floor", 1.5),
+    ("Lower case of a 5 MB selection", "bench_editing", "lowercase/5MB:program",
+     "lowercase/5MB:floor", 1.5),
+    ("Peak memory after opening a 50 MB sermon (MB, fresh process)", "bench_editing",
+     "peakmemory/50MB:program", "peakmemory/50MB:floor", 1.5),
 ]
 
 # (figure, measurement, program's run, floor's run, goal, unit); the runs are named in
@@ -99,7 +127,8 @@ def run_google_benchmark(binary, min_time, names=None):
         if bench.get("error_occurred"):
             raise SystemExit(f"{binary.name}: {bench['name']}: {bench.get('error_message')}")
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[bench["time_unit"]]
-        name = bench["name"].removesuffix("/real_time")
+        # A fixed number of iterations and a manual time add their own suffixes to the name.
+        name = re.sub(r"/(iterations:\d+|real_time|manual_time)", "", bench["name"])
         times[name] = (bench["real_time"] * scale, bench.get("label", ""))
     return times
 
