@@ -149,10 +149,13 @@ ProgramWindow &program()
 
 // The floor's view: a bare QTextEdit at the composition area's size, in its font, holding
 // the sermon of `megabytes` (0: empty); one per size, made when first asked for.
+// Widgets must go before the application object does; main() empties these maps.
+std::map<int, std::unique_ptr<QTextEdit>> g_floorViews;
+std::map<int, std::unique_ptr<editor::RichTextBox>> g_formattedSermons;
+
 QTextEdit &floorView(int megabytes)
 {
-    static std::map<int, std::unique_ptr<QTextEdit>> views;
-    std::unique_ptr<QTextEdit> &view = views[megabytes];
+    std::unique_ptr<QTextEdit> &view = g_floorViews[megabytes];
     if (!view) {
         const editor::RichTextBox &box = program().box;
         view = std::make_unique<QTextEdit>();
@@ -294,8 +297,7 @@ void formatSome(QTextDocument &document)
 // formatted; made once.
 editor::RichTextBox &formattedSermon(int megabytes)
 {
-    static std::map<int, std::unique_ptr<editor::RichTextBox>> boxes;
-    std::unique_ptr<editor::RichTextBox> &box = boxes[megabytes];
+    std::unique_ptr<editor::RichTextBox> &box = g_formattedSermons[megabytes];
     if (!box) {
         box = std::make_unique<editor::RichTextBox>();
         box->setDefaultTextFont(QStringLiteral("MS Sans Serif"), 8.5);
@@ -490,6 +492,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_floorViews.clear();
+    g_formattedSermons.clear();
     g_program.reset();
     return 0;
 }
