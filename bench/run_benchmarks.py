@@ -327,8 +327,11 @@ def main():
             runs.append(times)
         raw["in_process"] = runs
         for figure, _, program, floor, goal in in_process:
+            # A memory figure reports megabytes as its "time" (see bench/memory).
+            show = ((lambda v: f"{v:.0f} MB") if program.startswith("peakmemory/")
+                    else format_time)
             rows.append(Row(figure, [r[program][0] for r in runs], [r[floor][0] for r in runs],
-                            goal, format_time, runs[-1][program][1]))
+                            goal, show, runs[-1][program][1]))
 
     failed = None
     if launch:
