@@ -4,6 +4,7 @@
 // one by the other.
 
 #include "BenchDesktop.h"
+#include "BenchMainWindow.h"
 #include "ReferenceFloor.h"
 #include "StableAllocator.h"
 
@@ -83,28 +84,11 @@ void lookupFloor(benchmark::State &state, const Source &source)
 // ----- The main window, as the program shows it -------------------------------------------
 
 // One main window over the real databases, made once for all benchmarks.
-struct MainWindow
-{
-    MainWindow()
-        : desktop(QStringLiteral(VESPERLINE_BENCH_DATA_DIR))
-        , windows(desktop.services)
-        , window(windows.main())
-    {
-        QApplication::processEvents();
-    }
-    bench::BenchDesktop desktop;
-    app::Windows windows;
-    app::frmMain &window;
-};
+bench::SharedMainWindow g_mainWindow;
 
-// Made on first use; gone before the application object is.
-std::unique_ptr<MainWindow> g_mainWindow;
-
-MainWindow &mainWindow()
+bench::BenchMainWindow &mainWindow()
 {
-    if (!g_mainWindow)
-        g_mainWindow = std::make_unique<MainWindow>();
-    return *g_mainWindow;
+    return g_mainWindow.get();
 }
 
 // A source's topic list and the view bound to it.

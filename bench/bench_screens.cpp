@@ -6,6 +6,7 @@
 // - the Help screen and the About box opening, shown and painted.
 
 #include "BenchDesktop.h"
+#include "BenchMainWindow.h"
 #include "ReferenceFloor.h"
 #include "StableAllocator.h"
 
@@ -40,29 +41,17 @@
 
 namespace {
 
+void openAtDesignSize(app::frmMain &window)
+{
+    window.setWindowState(Qt::WindowNoState);
+}
+
 // One main window over the real databases.
-struct MainWindow
-{
-    MainWindow()
-        : desktop(QStringLiteral(VESPERLINE_BENCH_DATA_DIR))
-        , windows(desktop.services)
-        , window(windows.main())
-    {
-        window.setWindowState(Qt::WindowNoState);
-        QApplication::processEvents();
-    }
-    bench::BenchDesktop desktop;
-    app::Windows windows;
-    app::frmMain &window;
-};
+bench::SharedMainWindow g_main(openAtDesignSize);
 
-std::unique_ptr<MainWindow> g_main;
-
-MainWindow &mainWindow()
+bench::BenchMainWindow &mainWindow()
 {
-    if (!g_main)
-        g_main = std::make_unique<MainWindow>();
-    return *g_main;
+    return g_main.get();
 }
 
 // A bare QTextEdit the size and look of a reference view.
@@ -185,7 +174,9 @@ void coldSwitchProgram(benchmark::State &state)
     long resident = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto fresh = std::make_unique<MainWindow>();
+        auto fresh = std::make_unique<bench::BenchMainWindow>();
+        openAtDesignSize(fresh->window);
+        QApplication::processEvents();
         QListWidgetItem *item = listed(fresh->window.lstBible, key);
         evictAllSources(resident);
         state.ResumeTiming();

@@ -4,6 +4,7 @@
 // Names pair them as "<figure>:program" and "<figure>:floor" for bench/run_benchmarks.py.
 
 #include "BenchDesktop.h"
+#include "BenchMainWindow.h"
 #include "ReferenceFloor.h"
 #include "StableAllocator.h"
 
@@ -26,28 +27,11 @@
 
 namespace {
 
-struct MainWindow
-{
-    MainWindow()
-        : desktop(QStringLiteral(VESPERLINE_BENCH_DATA_DIR))
-        , windows(desktop.services)
-        , window(windows.main())
-    {
-        window.Show();
-        QApplication::processEvents();
-    }
-    bench::BenchDesktop desktop;
-    app::Windows windows;
-    app::frmMain &window;
-};
+bench::SharedMainWindow g_mainWindow([](app::frmMain &window) { window.Show(); });
 
-std::unique_ptr<MainWindow> g_mainWindow;
-
-MainWindow &mainWindow()
+bench::BenchMainWindow &mainWindow()
 {
-    if (!g_mainWindow)
-        g_mainWindow = std::make_unique<MainWindow>();
-    return *g_mainWindow;
+    return g_mainWindow.get();
 }
 
 // ----- Search All for "lord" --------------------------------------------------------------

@@ -6,6 +6,7 @@
 //   texts in a plain grid.
 
 #include "BenchDesktop.h"
+#include "BenchMainWindow.h"
 #include "StableAllocator.h"
 #include "app/StatusLine.h"
 #include "app/Windows.h"
@@ -107,47 +108,35 @@ void showAt(QWidget &window, QSize size, QImage &canvas)
     window.render(&painter);
 }
 
-struct MainWindow
-{
-    MainWindow()
-        : desktop(QStringLiteral(VESPERLINE_BENCH_DATA_DIR))
-        , windows(desktop.services)
-        , window(windows.main())
-    {
-        window.setWindowState(Qt::WindowNoState);
-        QApplication::processEvents();
-        design = window.size();
-    }
-    bench::BenchDesktop desktop;
-    app::Windows windows;
-    app::frmMain &window;
-    QSize design;
-};
+// The main window's design size, as it opens.
+QSize g_design;
 
-std::unique_ptr<MainWindow> g_main;
+bench::SharedMainWindow g_main([](app::frmMain &window) {
+    window.setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    g_design = window.size();
+});
 
-MainWindow &mainWindow()
+bench::BenchMainWindow &mainWindow()
 {
-    if (!g_main)
-        g_main = std::make_unique<MainWindow>();
-    return *g_main;
+    return g_main.get();
 }
 
 const QSize kLarge(1920, 1080);
 
 void resizeProgram(benchmark::State &state)
 {
-    MainWindow &main = mainWindow();
+    bench::BenchMainWindow &main = mainWindow();
     QImage canvas;
     for (auto _ : state) {
         showAt(main.window, kLarge, canvas);
-        showAt(main.window, main.design, canvas);
+        showAt(main.window, g_design, canvas);
     }
 }
 
 void resizeFloor(benchmark::State &state)
 {
-    MainWindow &main = mainWindow();
+    bench::BenchMainWindow &main = mainWindow();
     QWidget bare;
     auto *grid = new QGridLayout(&bare);
     const QList<editor::RichTextBox *> views { main.window.RichTextBox1, main.window.RichTextBox2,
@@ -158,13 +147,13 @@ void resizeFloor(benchmark::State &state)
         edit->setDocument(views[i]->document()->clone(edit));
         grid->addWidget(edit, i / 2, i % 2);
     }
-    bare.resize(main.design);
+    bare.resize(g_design);
     bare.show();
     QApplication::processEvents();
     QImage canvas;
     for (auto _ : state) {
         showAt(bare, kLarge, canvas);
-        showAt(bare, main.design, canvas);
+        showAt(bare, g_design, canvas);
     }
 }
 
