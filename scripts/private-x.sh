@@ -22,3 +22,17 @@ start_private_x() {
     done
     return 1
 }
+
+# File > Exit through the keyboard in window $1 of the program with process id $2; true once
+# the program has ended, false when it still runs a minute later.
+exit_through_file_menu() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key alt+f || true
+    sleep 0.3
+    xdotool key x || true
+    for _ in $(seq 600); do
+        kill -0 "$2" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}

@@ -97,15 +97,7 @@ ls "$folder"/set-aside-*.recovery >/dev/null 2>&1 || fail "No left no dated file
 grep -q 'Grace and peace' "$folder"/set-aside-*.recovery || fail "the dated file lost the sermon"
 echo "No set the sermon aside"
 main=$({ xdotool search --onlyvisible --class vesperline 2>/dev/null || true; } | head -n1)
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key alt+f || true
-sleep 0.3
-xdotool key x || true
-for _ in $(seq 600); do
-    kill -0 $app 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 $app 2>/dev/null && fail "File > Exit did not end the program"
+exit_through_file_menu "$main" $app || fail "File > Exit did not end the program"
 wait $app || true
 app=
 ls "$folder"/sermon-*.recovery >/dev/null 2>&1 && fail "a normal end left a recovery file"

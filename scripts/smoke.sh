@@ -108,15 +108,7 @@ if [ "$wm" = --window-manager ]; then
     echo "main window maximised, ${WIDTH}x${HEIGHT}"
     xdotool windowactivate --sync "$main" 2>/dev/null || true
 fi
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key alt+f || true
-sleep 0.3
-xdotool key x || true
-for _ in $(seq 600); do
-    kill -0 $app 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 $app 2>/dev/null; then
+if ! exit_through_file_menu "$main" $app; then
     echo "FAIL: File > Exit did not end the program"
     kill $app
     exit 1
