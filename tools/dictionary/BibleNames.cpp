@@ -64,11 +64,17 @@ QStringList renderingsOf(const QString &renderings)
     return result;
 }
 
+// An empty text has no first letter, so it does not start with a capital.
+bool startsWithCapital(const QString &text)
+{
+    return !text.isEmpty() && text.front().isUpper();
+}
+
 QStringList capitalised(const QStringList &renderings)
 {
     QStringList result;
     for (const QString &rendering : renderings) {
-        if (rendering.front().isUpper())
+        if (startsWithCapital(rendering))
             result << rendering;
     }
     return result;
@@ -210,7 +216,7 @@ QList<StrongsName> greekNames(int number, const QString &tei)
     QString meaning;
     static const QRegularExpression beforeName(QStringLiteral(";\\s*(?=\\p{Lu})"));
     const QRegularExpressionMatch semicolon = beforeName.match(namePart);
-    if (!namePart.front().isUpper() && semicolon.hasMatch()) {
+    if (!startsWithCapital(namePart) && semicolon.hasMatch()) {
         meaning = tidied(namePart.left(semicolon.capturedStart()));
         namePart = namePart.mid(semicolon.capturedEnd()).trimmed();
     }
@@ -221,7 +227,7 @@ QList<StrongsName> greekNames(int number, const QString &tei)
     // by a small letter other than "or".
     static const QRegularExpression whoFollows(QStringLiteral(", (?!or\\b)(?=\\p{Ll})"));
     const QRegularExpressionMatch who = whoFollows.match(namePart);
-    const QString description = who.hasMatch() && namePart.front().isUpper()
+    const QString description = who.hasMatch() && startsWithCapital(namePart)
         ? tidied(namePart.mid(who.capturedEnd()))
         : tidied(namePart);
     QList<StrongsName> names;
