@@ -3,6 +3,8 @@
 #include "scripture/Books.h"
 #include "scripture/ReferenceReader.h"
 
+#include <QStringList>
+
 namespace scripture {
 
 ParseListResult parseReferenceList(QStringView text)
@@ -81,6 +83,19 @@ QString formatReference(const ScriptureReference &reference)
         .arg(first.chapter)
         .arg(first.verse)
         .arg(last.verse);
+}
+
+QString listSummary(const QList<ScriptureReference> &references)
+{
+    if (references.isEmpty())
+        return {};
+    QStringList names;
+    for (const ScriptureReference &reference : references)
+        names << formatReference(reference);
+    return QStringLiteral("%1, the first of %2 references: %3.")
+        .arg(names.constFirst())
+        .arg(references.size())
+        .arg(names.join(QStringLiteral("; ")));
 }
 
 } // namespace scripture

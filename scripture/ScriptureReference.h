@@ -67,4 +67,8 @@ struct ParseListResult
 // "Judges 21:1-Ruth 1:22", "2 Samuel 23-1 Kings 1".
 QString formatReference(const ScriptureReference &reference);
 
+// What a search box that goes to the first reference of a list says of the list: "Romans
+// 8:28, the first of 2 references: Romans 8:28; Romans 8:31."
+QString listSummary(const QList<ScriptureReference> &references);
+
 } // namespace scripture

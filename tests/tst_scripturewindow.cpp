@@ -85,6 +85,7 @@ void TestScriptureWindow::checksTheSermonAndMendsAQuotation()
     QCOMPARE(rows->topLevelItemCount(), 2);
     QCOMPARE(rows->topLevelItem(0)->text(0), QStringLiteral("Ps 23:1"));
     QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("matches the KJV"));
+    QCOMPARE(rows->topLevelItem(0)->text(2), QStringLiteral("Psalms 23:1"));
     QCOMPARE(rows->topLevelItem(1)->text(0), QStringLiteral("John 3:16"));
     QCOMPARE(rows->topLevelItem(1)->text(1), QStringLiteral("differs from the KJV"));
 
