@@ -71,12 +71,16 @@ QString versesMessage(const Book &book, int chapter)
     return QStringLiteral("%1 has %2 verses.").arg(where).arg(book.verseCount(chapter));
 }
 
-// One end of a reference as written: a verse, or a whole chapter when `verse` is 0.
+// `verse` of a Bound that names a whole chapter; a verse written as 0 is a verse that does
+// not exist.
+constexpr int kWholeChapter = -1;
+
+// One end of a reference as written: a verse, or a whole chapter.
 struct Bound
 {
     const Book *book = nullptr;
     int chapter = 0;
-    int verse = 0;
+    int verse = kWholeChapter;
 };
 
 // "f." after a verse takes in the next verse too, "ff." the rest of its chapter.
@@ -128,7 +132,8 @@ public:
                 next = item(other.numbers, *other.book);
                 if (next && other.needsVerse && !next->verseAfterColon)
                     next.reset();
-            } else if (separator == u',' && piece->last.verse != 0 && !hasVerseAfter(p)) {
+            } else if (separator == u',' && piece->last.verse != kWholeChapter
+                       && !hasVerseAfter(p)) {
                 next = verseOfSameChapter(p, piece->last);
             } else {
                 next = item(p, *piece->last.book);
@@ -273,7 +278,7 @@ private:
             return std::nullopt;
         if (at.book->chapterCount() == 1)
             return Bound { at.book, 1, chapter->value };
-        return Bound { at.book, chapter->value, 0 };
+        return Bound { at.book, chapter->value, kWholeChapter };
     }
 
     // The second half of a range that begins with a verse: "-18", "-4:2", "-Ruth 1:22". A
@@ -310,7 +315,7 @@ private:
         if (!chapter)
             return std::nullopt;
         Piece piece;
-        piece.first = { &book, chapter->value, 0 };
+        piece.first = { &book, chapter->value, kWholeChapter };
         piece.end = chapter->end;
         std::optional<Number> verse = verseAfter(chapter->end);
         piece.verseAfterColon = verse.has_value();
@@ -358,7 +363,7 @@ private:
             piece.last = { piece.first.book, second->value, verse->value };
             piece.end = verse->end;
         } else {
-            piece.last = { piece.first.book, second->value, 0 };
+            piece.last = { piece.first.book, second->value, kWholeChapter };
             piece.end = second->end;
         }
     }
@@ -393,7 +398,7 @@ private:
         }
         int lastVerse = piece.last.verse;
         const int lastCount = lastBook.verseCount(piece.last.chapter);
-        if (lastVerse == 0)
+        if (lastVerse == kWholeChapter)
             lastVerse = lastCount;
         else if (piece.following == Following::Next && lastVerse < lastCount)
             ++lastVerse;
@@ -401,9 +406,10 @@ private:
             lastVerse = std::max(lastVerse, lastCount);
         ScriptureReference &reference = item.reference;
         reference.first = { firstBook.number, piece.first.chapter,
-                            piece.first.verse == 0 ? 1 : piece.first.verse };
+                            piece.first.verse == kWholeChapter ? 1 : piece.first.verse };
         reference.last = { lastBook.number, piece.last.chapter, lastVerse };
-        reference.wholeChapter = piece.first.verse == 0 && piece.last.verse == 0;
+        reference.wholeChapter =
+            piece.first.verse == kWholeChapter && piece.last.verse == kWholeChapter;
         const struct
         {
             const Book &book;

@@ -199,6 +199,8 @@ private Q_SLOTS:
             { "Acts 2:38; 29:1", "Acts has 28 chapters." },
             { "Ruth 1:22-Judges 21:1", "Ruth 1:22-Judges 21:1 ends before it begins." },
             { "Psalms 15 to 11", "Psalms 15 to 11 ends before it begins." },
+            { "Jude 0", "Jude has 25 verses." },
+            { "John 3:16, 0", "John 3 has 36 verses." },
         };
         for (const auto &c : cases) {
             const ParseListResult parsed = parseReferenceList(c.text);
