@@ -28,6 +28,18 @@ bool standsAlone(QStringView text, qsizetype from, qsizetype digit)
     return digit == from || !text[digit - 1].isLetterOrNumber();
 }
 
+// A word that may stand inside a book's name in running text: a capitalised word, or one of
+// the few written small ("Song of Songs", "first John", the "st" of "1st John").
+bool mayBeInName(QStringView word)
+{
+    if (word.front().isUpper())
+        return true;
+    for (const char *small : { "of", "the", "first", "second", "third", "st", "nd", "rd" })
+        if (word.compare(QLatin1StringView(small), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // Where the words before the number at `number` begin, nearest first, back to `from`: the
 // places a book's name that ends just before the number may begin. None when the word just
 // before the number starts with a small letter, as the last word of every book's name in
@@ -70,7 +82,7 @@ int nameStarts(QStringView text, qsizetype from, qsizetype number,
         start = end;
         while (start > from && text[start - 1].isLetter())
             --start;
-        if (start == end)
+        if (start == end || !mayBeInName(text.sliced(start, end - start)))
             break;
         starts[count++] = start;
     }
@@ -85,8 +97,9 @@ QList<FoundReference> scan(QStringView text, bool withErrors)
     QList<FoundReference> found;
     std::array<qsizetype, kMaxNameWords> starts {};
     qsizetype from = 0; // the text before this is read
+    const char16_t *characters = text.utf16();
     for (qsizetype p = 1; p < text.size(); ++p) {
-        if (!isDigit(text[p]) || !isBlank(text[p - 1]) || p - 1 < from)
+        if (char16_t(characters[p] - u'0') > 9 || p - 1 < from || !isBlank(text[p - 1]))
             continue;
         const int count = nameStarts(text, from, p, starts);
         // The longest name first: "1 John" before "John", "Song of Solomon" before "Solomon".
