@@ -70,6 +70,7 @@ frmScriptureCheck::frmScriptureCheck(editor::RichTextBox &sermon,
     lstReferences->setRootIsDecorated(false);
     lstReferences->setUniformRowHeights(true);
     lstReferences->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lstReferences->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
     txtComparison = new QTextBrowser(this);
     txtComparison->setObjectName(QStringLiteral("txtComparison"));
