@@ -127,13 +127,18 @@ public:
             const BookAt other = bookAt(m_text, p, m_names);
             if (other.book && m_names == Names::AsInSentence)
                 break; // the scanner reads the next book's references by themselves
+            // In running text a bare number goes on a list only as a verse after a verse and
+            // a comma; "Psalm 23, 4 verses" and "John 3:16; 5 times" end theirs.
+            const bool bareNumber = !other.book && !hasVerseAfter(p);
+            const bool verseGoesOn = separator == u',' && piece->last.verse != kWholeChapter;
+            if (m_names == Names::AsInSentence && bareNumber && !verseGoesOn)
+                break;
             std::optional<Piece> next;
             if (other.book) {
                 next = item(other.numbers, *other.book);
                 if (next && other.needsVerse && !next->verseAfterColon)
                     next.reset();
-            } else if (separator == u',' && piece->last.verse != kWholeChapter
-                       && !hasVerseAfter(p)) {
+            } else if (bareNumber && verseGoesOn) {
                 next = verseOfSameChapter(p, piece->last);
             } else {
                 next = item(p, *piece->last.book);
