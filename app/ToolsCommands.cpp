@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -88,14 +89,25 @@ void frmMain::mnuToolsGoToReference_Click()
     txtTextBox1->selectAll();
 }
 
+namespace {
+
+// How long the status line shows what a list of references holds.
+constexpr int kListSummaryTime = 8000;
+
+} // namespace
+
 bool frmMain::goToReference(const QString &text)
 {
-    const scripture::ParseResult parsed = scripture::parseReference(text);
-    if (parsed.reference)
-        showBiblePassage(*parsed.reference);
-    else if (!parsed.error.isEmpty())
+    const scripture::ParseListResult parsed = scripture::parseReferenceList(text);
+    if (!parsed.references.isEmpty()) {
+        // A list shows its first passage; the status line says the others are there.
+        showBiblePassage(parsed.references.constFirst());
+        if (parsed.references.size() > 1)
+            statusBar()->showMessage(scripture::listSummary(parsed.references), kListSummaryTime);
+    } else if (!parsed.error.isEmpty()) {
         m_windows.services().dialogs.messageBox(parsed.error, platform::vbInformation, QString());
-    return parsed.reference || !parsed.error.isEmpty();
+    }
+    return !parsed.references.isEmpty() || !parsed.error.isEmpty();
 }
 
 void frmMain::showBiblePassage(const scripture::ScriptureReference &passage)

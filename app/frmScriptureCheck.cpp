@@ -36,9 +36,18 @@ QString marked(QStringView text, const QList<TextSpan> &marks)
     return html;
 }
 
+// The reference as the sermon writes it; an item of a list with the list before it ("Rom
+// 8:28, 31"), so that the bare "31" says what it belongs to.
 QString referenceText(QStringView sermon, const CheckRow &row)
 {
-    return sermon.sliced(row.found.start, row.found.length).toString().simplified();
+    return row.found.written(sermon).toString().simplified();
+}
+
+// The reference as the check read it: "1 John 4:8" for "First John 4:8", "Romans 8:31" for
+// the "31" of "Rom 8:28, 31". Empty when the book has no such verse.
+QString readAs(const CheckRow &row)
+{
+    return row.found.error.isEmpty() ? scripture::formatReference(row.found.reference) : QString();
 }
 
 } // namespace
@@ -56,10 +65,12 @@ frmScriptureCheck::frmScriptureCheck(editor::RichTextBox &sermon,
     lstReferences = new QTreeWidget(this);
     lstReferences->setObjectName(QStringLiteral("lstReferences"));
     lstReferences->setAccessibleName(QStringLiteral("References"));
-    lstReferences->setHeaderLabels({ QStringLiteral("Reference"), QStringLiteral("Check") });
+    lstReferences->setHeaderLabels(
+        { QStringLiteral("Reference"), QStringLiteral("Check"), QStringLiteral("Read as") });
     lstReferences->setRootIsDecorated(false);
     lstReferences->setUniformRowHeights(true);
     lstReferences->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lstReferences->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
     txtComparison = new QTextBrowser(this);
     txtComparison->setObjectName(QStringLiteral("txtComparison"));
@@ -104,8 +115,8 @@ void frmScriptureCheck::checkAgain()
     const QSignalBlocker quiet(lstReferences);
     lstReferences->clear();
     for (const CheckRow &row : m_rows) {
-        auto *item = new QTreeWidgetItem(lstReferences,
-                                         { referenceText(text, row), statusText(row.status) });
+        auto *item = new QTreeWidgetItem(
+            lstReferences, { referenceText(text, row), statusText(row.status), readAs(row) });
         if (row.status == CheckStatus::Differs || row.status == CheckStatus::NoSuchVerse)
             item->setForeground(1, QColor(0xc0, 0, 0));
     }
@@ -166,6 +177,9 @@ void frmScriptureCheck::showComparison(int row)
     QString html =
         QStringLiteral("<p><b>%1</b> \u2014 %2</p>")
             .arg(referenceText(m_checkedText, chosen).toHtmlEscaped(), statusText(chosen.status));
+    if (const QString read = readAs(chosen);
+        !read.isEmpty() && read != referenceText(m_checkedText, chosen))
+        html += QStringLiteral("<p><i>Read as:</i> %1</p>").arg(read.toHtmlEscaped());
     if (chosen.status == CheckStatus::NoSuchVerse && !chosen.found.error.isEmpty())
         html += QStringLiteral("<p>%1</p>").arg(chosen.found.error.toHtmlEscaped());
     if (chosen.quotation.length > 0) {

@@ -4,9 +4,11 @@
 // the references, each verse is read by key with one prepared statement, the quotation is
 // taken from the quotation marks beside the reference or the line above it, and its words
 // are lined up with the verse's by a longest common subsequence (bench/run_benchmarks.py
-// pairs them).
+// pairs them). Beside it, the scanner of references alone over a sermon that writes them in
+// mixed forms, and its floor: one regular expression over the same text.
 
 #include "scripture/Books.h"
+#include "scripture/ReferenceScanner.h"
 #include "scripture/ScriptureReference.h"
 #include "scripture/VerseStore.h"
 #include "scripturecheck/ScriptureCheck.h"
@@ -22,6 +24,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -213,8 +216,97 @@ void floor(benchmark::State &state)
     sqlite3_close(db);
 }
 
+// ----- The scanner of references --------------------------------------------------------------
+
+// The forms a sermon writes its references in, with how many references each holds.
+struct WrittenForm
+{
+    const char *text;
+    int references;
+};
+
+constexpr WrittenForm kForms[] = {
+    { "John 3:16", 1 },
+    { "In 1 John 4:8", 1 },
+    { "1 Cor. 13:4-7", 1 },
+    { "First John 1:9", 1 },
+    { "Rom 8:28, 31", 2 },
+    { "Acts 2:38; 3:19", 2 },
+    { "John 3:16ff.", 1 },
+    { "Luke 24:5b", 1 },
+    { "Isaiah 54, verses 15-17", 1 },
+    { "Matt. 5 thru 7", 1 },
+    { "Judges 21:1-Ruth 1:22", 1 },
+    { "Ps 23 v. 4", 1 },
+    { "II Tim. 3:16", 1 },
+    { "Ro 8:28", 1 },
+};
+
+// About kWords words of prose with capitalised words and numbers in it, and kReferences
+// references in the forms above spread through it.
+QString mixedSermon()
+{
+    const QStringList prose =
+        QStringLiteral("Brethren, the grace of our Lord is sufficient for every trial. We are "
+                       "called to walk in it day by day with patience and with hope, as Paul "
+                       "wrote to the church at Corinth; 3 times he prayed and 12 men heard him. "
+                       "Is it not so? Mark this, and the Lord will keep you.")
+            .split(u' ');
+    QString text;
+    int words = 0;
+    int references = 0;
+    for (int i = 0; references < kReferences; ++i) {
+        for (int w = 0; w < 150; ++w, ++words)
+            text += prose.at((i + w) % prose.size()) + (w % 30 == 29 ? u'\n' : u' ');
+        const WrittenForm &form = kForms[i % std::size(kForms)];
+        const int room = kReferences - references;
+        const WrittenForm &used = form.references <= room ? form : kForms[0];
+        text += QLatin1String(used.text) + QStringLiteral(" says it plainly. ");
+        references += used.references;
+        words += 4;
+    }
+    for (; words < kWords; ++words)
+        text += prose.at(words % prose.size()) + u' ';
+    return text;
+}
+
+void scan(benchmark::State &state)
+{
+    const QString sermon = mixedSermon();
+    qsizetype found = 0;
+    for (auto _ : state) {
+        const QList<scripture::FoundReference> references = scripture::findReferences(sermon);
+        found = references.size();
+        benchmark::DoNotOptimize(references.data());
+    }
+    if (found != kReferences)
+        state.SkipWithError("the scanner did not find every reference");
+}
+
+// One regular expression over the same text, every match taken with its groups: a name (with
+// a number first), a chapter, a verse and the end of a range.
+void scanFloor(benchmark::State &state)
+{
+    const QString sermon = mixedSermon();
+    static const QRegularExpression reference(
+        QStringLiteral("((?:[1-3] |I{1,3} |First )?[A-Z][a-z]+\\.?(?: of [A-Z][a-z]+)?) "
+                       "(\\d+)(?:[:.](\\d+))?(?:-(\\d+))?"));
+    qsizetype found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const QRegularExpressionMatch &m : reference.globalMatch(sermon)) {
+            benchmark::DoNotOptimize(m.capturedView(2).toInt() + m.capturedView(3).toInt());
+            ++found;
+        }
+    }
+    if (found < kReferences / 2)
+        state.SkipWithError("the floor found too few references");
+}
+
 } // namespace
 
+BENCHMARK(scan)->Name("referencescan:program")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(scanFloor)->Name("referencescan:floor")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(check)->Name("scripturecheck:program")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(floor)->Name("scripturecheck:floor")->Unit(benchmark::kMillisecond)->UseRealTime();
 

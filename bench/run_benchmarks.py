@@ -66,6 +66,8 @@ IN_PROCESS = [
      "bench_window", "resize/1920x1080:program", "resize/1920x1080:floor", 1.5),
     ("Check Scripture, 10,000-word sermon with 60 references", "bench_scripturecheck",
      "scripturecheck:program", "scripturecheck:floor", 1.5),
+    ("Scan a 10,000-word sermon for 60 references in mixed forms", "bench_scripturecheck",
+     "referencescan:program", "referencescan:floor", 1.5),
     # What a user feels: writing, scrolling, the first switch, the Help menu's screens, Exit's
     # save, the whole-text commands and the memory a large sermon takes.
     ("Keystroke in a 5 MB sermon, to the repaint", "bench_editing",

@@ -1,7 +1,6 @@
 #include "scripture/Books.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace scripture {
 
@@ -207,10 +206,12 @@ const QList<Book> &bookTable()
           QStringLiteral("John"),
           { QStringLiteral("Jhn"), QStringLiteral("Jn"), QStringLiteral("Joh") },
           { 51, 25, 36, 54, 47, 71, 53, 59, 41, 42, 57, 50, 38, 31, 27, 33, 26, 40, 42, 31, 25 } },
-        { 44, QStringLiteral("Acts"), { QStringLiteral("Act") }, { 26, 47, 26, 37, 42, 15, 60,
-                                                                   40, 43, 48, 30, 25, 52, 28,
-                                                                   41, 40, 34, 28, 41, 38, 40,
-                                                                   30, 35, 27, 27, 32, 44, 31 } },
+        { 44,
+          QStringLiteral("Acts"),
+          { QStringLiteral("Act"), QStringLiteral("Acts of the Apostles"),
+            QStringLiteral("The Acts of the Apostles") },
+          { 26, 47, 26, 37, 42, 15, 60, 40, 43, 48, 30, 25, 52, 28,
+            41, 40, 34, 28, 41, 38, 40, 30, 35, 27, 27, 32, 44, 31 } },
         { 45,
           QStringLiteral("Romans"),
           { QStringLiteral("Rom"), QStringLiteral("Rm") },
@@ -260,7 +261,7 @@ const QList<Book> &bookTable()
           { 14, 18, 19, 16, 14, 20, 28, 13, 28, 39, 40, 29, 25 } },
         { 59,
           QStringLiteral("James"),
-          { QStringLiteral("Jas"), QStringLiteral("Jm") },
+          { QStringLiteral("Jas"), QStringLiteral("Jm"), QStringLiteral("Jms") },
           { 27, 26, 18, 17, 20 } },
         { 60,
           QStringLiteral("1 Peter"),
@@ -294,30 +295,43 @@ const QList<Book> &bookTable()
 
 // Lower case, no full stops, single blanks, and the number of a numbered book written as a
 // digit followed by a blank: "I Cor." -> "1 cor", "1Cor" -> "1 cor", "Second Kings" -> "2 kings".
+// By hand rather than by regular expressions: the scanner of running text asks for a name at
+// every reference.
 QString canonicalName(QStringView name)
 {
-    QString text = name.toString().toLower();
-    text.remove(QLatin1Char('.'));
-    text = text.simplified();
-    static const QRegularExpression numberWord(
-        QStringLiteral("^(iii|ii|i|first|second|third|1st|2nd|3rd)\\s+"));
-    const QRegularExpressionMatch match = numberWord.match(text);
-    if (match.hasMatch()) {
-        static const QHash<QString, QString> digits = {
-            { QStringLiteral("i"), QStringLiteral("1") },
-            { QStringLiteral("ii"), QStringLiteral("2") },
-            { QStringLiteral("iii"), QStringLiteral("3") },
-            { QStringLiteral("first"), QStringLiteral("1") },
-            { QStringLiteral("second"), QStringLiteral("2") },
-            { QStringLiteral("third"), QStringLiteral("3") },
-            { QStringLiteral("1st"), QStringLiteral("1") },
-            { QStringLiteral("2nd"), QStringLiteral("2") },
-            { QStringLiteral("3rd"), QStringLiteral("3") },
-        };
-        text = digits.value(match.captured(1)) + QLatin1Char(' ') + text.mid(match.capturedEnd());
+    QString text;
+    text.reserve(name.size() + 1);
+    for (const QChar c : name) {
+        if (c == u'.')
+            continue;
+        if (c.isSpace()) {
+            if (!text.isEmpty() && !text.endsWith(u' '))
+                text.append(u' ');
+            continue;
+        }
+        text.append(c.toLower());
     }
-    static const QRegularExpression joinedDigit(QStringLiteral("^([123])(?=[a-z])"));
-    text.replace(joinedDigit, QStringLiteral("\\1 "));
+    if (text.endsWith(u' '))
+        text.chop(1);
+    static const struct
+    {
+        QLatin1StringView word;
+        QChar digit;
+    } numberWords[] = {
+        { QLatin1StringView("iii "), u'3' },    { QLatin1StringView("ii "), u'2' },
+        { QLatin1StringView("i "), u'1' },      { QLatin1StringView("first "), u'1' },
+        { QLatin1StringView("second "), u'2' }, { QLatin1StringView("third "), u'3' },
+        { QLatin1StringView("1st "), u'1' },    { QLatin1StringView("2nd "), u'2' },
+        { QLatin1StringView("3rd "), u'3' },
+    };
+    for (const auto &number : numberWords) {
+        if (text.startsWith(number.word)) {
+            text.replace(0, number.word.size() - 1, number.digit);
+            return text;
+        }
+    }
+    if (text.size() > 1 && text[0] >= u'1' && text[0] <= u'3' && text[1] >= u'a' && text[1] <= u'z')
+        text.insert(1, u' ');
     return text;
 }
 

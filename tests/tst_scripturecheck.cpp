@@ -28,6 +28,13 @@ const QMap<std::tuple<int, int, int>, QString> &fixtureVerses()
           QStringLiteral("For God so loved the world, that he gave his only begotten Son, that "
                          "whosoever believeth in him should not perish, but have everlasting "
                          "life.") },
+        { { 45, 8, 28 },
+          QStringLiteral("And we know that all things work together for good to them that love "
+                         "God, to them who are the called according to his purpose.") },
+        { { 45, 8, 31 },
+          QStringLiteral("What shall we then say to these things? If God be for us, who can be "
+                         "against us?") },
+        { { 62, 4, 8 }, QStringLiteral("He that loveth not knoweth not God; for God is love.") },
         { { 45, 5, 8 },
           QStringLiteral("But God commendeth his love toward us, in that, while we were yet "
                          "sinners, Christ died for us.") },
@@ -55,6 +62,7 @@ struct Row
     QString reference; // as written in the sermon
     QString status;
     QString quotation = {}; // as found in the sermon
+    QString read = {}; // the reference as read, where the case says
 };
 
 } // namespace
@@ -145,6 +153,28 @@ void tst_ScriptureCheck::checksEachReferenceOfASermon()
                     { .reference = QStringLiteral("Jude 2:1"), .status = noSuchVerse },
                     { .reference = QStringLiteral("John 3:16"), .status = referenceOnly },
                     { .reference = QStringLiteral("Rom 5:8"), .status = referenceOnly } } },
+        { .name = "a numbered book after a capitalised word",
+          .sermon = QStringLiteral("In 1 John 4:8: \u201CHe that loveth not knoweth not God; for "
+                                   "God is love.\u201D"),
+          .rows = { { .reference = QStringLiteral("1 John 4:8"),
+                      .status = matches,
+                      .quotation = QStringLiteral("He that loveth not knoweth not God; for God "
+                                                  "is love."),
+                      .read = QStringLiteral("1 John 4:8") } } },
+        { .name = "a list: one row for each of its references",
+          .sermon = QStringLiteral("\"And we know that all things work together for good\" Rom "
+                                   "8:28, 31; 9:1"),
+          .rows = { { .reference = QStringLiteral("Rom 8:28"),
+                      .status = matches,
+                      .quotation = QStringLiteral("And we know that all things work together "
+                                                  "for good"),
+                      .read = QStringLiteral("Romans 8:28") },
+                    { .reference = QStringLiteral("Rom 8:28, 31"),
+                      .status = referenceOnly,
+                      .read = QStringLiteral("Romans 8:31") },
+                    { .reference = QStringLiteral("Rom 8:28, 31; 9:1"),
+                      .status = noSuchVerse,
+                      .read = QStringLiteral("Romans 9:1") } } },
         { .name = "a verse the KJV data lacks", // not in the fixture: the store answers none
           .sermon = QStringLiteral("\"Charity suffereth long\" 1 Cor. 13:4"),
           .rows = { { .reference = QStringLiteral("1 Cor. 13:4"), .status = noSuchVerse } } },
@@ -153,9 +183,9 @@ void tst_ScriptureCheck::checksEachReferenceOfASermon()
         const QList<CheckRow> rows = checkScripture(c.sermon, lookUp);
         QList<Row> actual;
         for (const CheckRow &row : rows)
-            actual.append({ c.sermon.sliced(row.found.start, row.found.length),
-                            statusText(row.status),
-                            c.sermon.sliced(row.quotation.start, row.quotation.length) });
+            actual.append({ row.found.written(c.sermon).toString(), statusText(row.status),
+                            c.sermon.sliced(row.quotation.start, row.quotation.length),
+                            scripture::formatReference(row.found.reference) });
         QCOMPARE(actual.size(), c.rows.size());
         for (qsizetype i = 0; i < actual.size(); ++i) {
             const QByteArray where = QByteArray(c.name) + " / " + c.rows.at(i).reference.toUtf8();
@@ -164,6 +194,8 @@ void tst_ScriptureCheck::checksEachReferenceOfASermon()
                      (where + ": " + actual.at(i).status.toUtf8()).constData());
             QVERIFY2(actual.at(i).quotation == c.rows.at(i).quotation,
                      (where + ": " + actual.at(i).quotation.toUtf8()).constData());
+            QVERIFY2(c.rows.at(i).read.isEmpty() || actual.at(i).read == c.rows.at(i).read,
+                     (where + ": " + actual.at(i).read.toUtf8()).constData());
         }
     }
 }

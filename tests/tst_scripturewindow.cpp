@@ -85,6 +85,7 @@ void TestScriptureWindow::checksTheSermonAndMendsAQuotation()
     QCOMPARE(rows->topLevelItemCount(), 2);
     QCOMPARE(rows->topLevelItem(0)->text(0), QStringLiteral("Ps 23:1"));
     QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("matches the KJV"));
+    QCOMPARE(rows->topLevelItem(0)->text(2), QStringLiteral("Psalms 23:1"));
     QCOMPARE(rows->topLevelItem(1)->text(0), QStringLiteral("John 3:16"));
     QCOMPARE(rows->topLevelItem(1)->text(1), QStringLiteral("differs from the KJV"));
 
@@ -116,7 +117,8 @@ void TestScriptureWindow::referencesAreLiveWithoutTouchingTheDocument()
 {
     editor::RichTextBox *sermon = m_main->RichTextBox1;
     sermon->setText(
-        QStringLiteral("Read John 3:16 tonight, and John 1:1, Ps 23:1.\nNothing here."));
+        QStringLiteral("Read John 3:16 tonight, and John 1:1, Ps 23:1.\nNothing here.\nSee "
+                       "John 3:16; 1:1."));
     sermon->document()->clearUndoRedoStacks();
     m_main->document().setChanged(false);
     const QString before = QDir(m_desktop->services.dataFolder).filePath(QStringLiteral("a.rtf"));
@@ -130,6 +132,10 @@ void TestScriptureWindow::referencesAreLiveWithoutTouchingTheDocument()
     QVERIFY(found);
     QVERIFY(live->toolTip(*found).contains(QStringLiteral("For God so loved the world")));
     QVERIFY(!live->referenceAt(pointAt(sermon, 50))); // "Nothing here."
+    // Each reference of a list is live on its own: "1:1" of "John 3:16; 1:1" is John 1:1.
+    const std::optional<scripture::FoundReference> listed = live->referenceAt(pointAt(sermon, 77));
+    QVERIFY(listed);
+    QVERIFY(live->toolTip(*listed).contains(QStringLiteral("In the beginning was the Word")));
 
     // Ctrl+click goes to the passage in the Bible panel; a plain click only moves the caret.
     const int bibleRow = m_main->lstBible->currentRow();

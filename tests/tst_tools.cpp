@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 
 #include <memory>
@@ -189,6 +190,22 @@ private Q_SLOTS:
                                           << "Jude"
                                           << "3 Beloved"
                                           << "once delivered unto the saints.";
+        QTest::newRow("numbered book after a word") << "First John 4:8"
+                                                    << "1 John"
+                                                    << "8 He that loveth not"
+                                                    << "for God is love.";
+        QTest::newRow("part verse") << "Luke 24:5b"
+                                    << "Luke 18-24"
+                                    << "5 And as they were afraid"
+                                    << "seek ye the living among the dead?";
+        QTest::newRow("verse words") << "Isaiah 54, verses 15-17"
+                                     << "Isaiah 50-66"
+                                     << "15 Behold, they shall surely"
+                                     << "saith the LORD.";
+        QTest::newRow("into another book") << "Judges 21:25-Ruth 1:1"
+                                           << "Judges 11-21"
+                                           << "25 In those days"
+                                           << "right in his own eyes.";
         QTest::newRow("Joshua 22-24 record") << "Joshua 24:15"
                                              << "Joshua 11-21"
                                              << "15 And if it seem evil"
@@ -215,6 +232,20 @@ private Q_SLOTS:
         const QRect line = m_main->RichTextBox2->cursorRect(start);
         QVERIFY2(m_main->RichTextBox2->viewport()->rect().contains(line.center()),
                  qPrintable(typed));
+    }
+
+    void listGoesToItsFirstReferenceAndCountsThem()
+    {
+        findInBible(QStringLiteral("Ps 23:1, 4; 24:1"));
+        verifyDialogs();
+        QCOMPARE(chosenBibleTopic(), QStringLiteral("Psalms 1-33"));
+        const QString selected = m_main->RichTextBox2->selText().remove(QStringLiteral("\u00b6 "));
+        QVERIFY2(selected.startsWith(QStringLiteral("1 The LORD is my shepherd"))
+                     && selected.endsWith(QStringLiteral("I shall not want.")),
+                 qPrintable(selected.left(80)));
+        QCOMPARE(m_main->statusBar()->currentMessage(),
+                 QStringLiteral("Psalms 23:1, the first of 3 references: Psalms 23:1; Psalms "
+                                "23:4; Psalms 24:1."));
     }
 
     void missingVerseIsExplainedAndTheViewStays()
