@@ -455,7 +455,7 @@ private Q_SLOTS:
             + recordOf(database, kJokeLookup, QStringLiteral("BibleNames K-Z"));
         for (const char *name :
              { "Gilead", "Laban", "Midian", "Beer-sheba", "Abigail", "Meshach", "Delilah",
-               "Bartholomew", "Mizpah", "Zipporah", "Calvary", "Lucifer", "Endor", "Tyre" })
+               "Bartholomew", "Mizpah", "Zipporah", "Endor", "Tyre", "Millo", "Selah" })
             QVERIFY2(names.contains(QStringLiteral("\r\n\r\n%1\r\n  ").arg(QLatin1String(name))),
                      name);
     }

@@ -306,6 +306,10 @@ private Q_SLOTS:
               .line = "  is by a false alliteration with Nazareth "
                       "(H5139)",
               .fault = "holds a note" },
+            { .name = "meaning alone",
+              .line = "  meaning “brightness” (H2099)",
+              .fault = "gives a meaning" },
+            { .name = "misprint", .line = "  the capitol of Greece (G116)", .fault = "prints" },
             { .name = "closed, not opened",
               .line = "  is Nazareth.) (H5139)",
               .fault = "has brackets" },

@@ -37,6 +37,9 @@ QString tidied(const QString &markup)
     text.replace(thatIsInBrackets, QStringLiteral("(that is, "));
     text.replace(thatIs, QStringLiteral(", that is, "));
     text.remove(braces);
+    // Strong's misprint, in Athens and Babylon: "the capitol of Greece".
+    static const QRegularExpression capitol(QStringLiteral("\\bcapitol\\b"));
+    text.replace(capitol, QStringLiteral("capital"));
     text.replace(ordinal, QStringLiteral("\\1\\2"));
     text.replace(possessive, QStringLiteral("\\1's"));
     text.replace(spaceBeforePunctuation, QStringLiteral("\\1"));
@@ -184,6 +187,17 @@ QList<StrongsName> hebrewNames(int number, const QString &tei)
         }
         if (mark.hasMatch())
             break;
+    }
+    // A few entries leave the name out of italics: "bird; {tsipporah} Moses´ wife",
+    // "languishing: - {Delilah} a Philistine woman". Then the first braced word after the last
+    // ";" is the name.
+    static const QRegularExpression braced(QStringLiteral("\\{(\\p{L}[\\p{L}-]*)\\}"));
+    if (!mark.hasMatch() && !regions.isEmpty()) {
+        const QRegularExpressionMatch candidate = braced.match(def, regions.front());
+        if (candidate.hasMatch() && candidate.capturedStart() < renderingsAt) {
+            mark = candidate;
+            markStartsWithCapital = candidate.captured(1).front().isUpper();
+        }
     }
     // A small-letter name ("{oboth}") may be a plain noun ("{elevation}", rendered "Most
     // high"): such an entry counts only when every rendering is a name.

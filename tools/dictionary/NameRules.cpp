@@ -32,8 +32,11 @@ QStringList nameLineFaults(const QString &line)
     static const QRegularExpression number(QStringLiteral("\\s*\\([HG]\\d+\\)$"));
     const QString text = QString(line).remove(number).trimmed();
     QStringList faults;
-    if (text.isEmpty() || text == QLatin1String("meaning"))
+    static const QRegularExpression meaningAlone(QStringLiteral("^meaning “[^”]*”$"));
+    if (text.isEmpty())
         faults << QStringLiteral("says nothing but its number");
+    else if (meaningAlone.match(text).hasMatch())
+        faults << QStringLiteral("gives a meaning but does not say who or what it is");
     // The words with which Strong introduces an origin, not a meaning.
     static const QRegularExpression derivation(
         QStringLiteral("\\bunused root\\b|^from\\b|“from\\b|\\b(?:perhaps|probably) meaning\\b"
@@ -48,6 +51,9 @@ QStringList nameLineFaults(const QString &line)
     static const QRegularExpression bareThatIs(QStringLiteral("\\bthat is\\b(?!,)"));
     if (bareThatIs.match(text).hasMatch())
         faults << QStringLiteral("runs two glosses together with a bare \"that is\"");
+    static const QRegularExpression misprint(QStringLiteral("\\bcapitol\\b"));
+    if (misprint.match(text).hasMatch())
+        faults << QStringLiteral("prints Strong's misprint \"capitol\" for \"capital\"");
     static const QRegularExpression fragmentStart(QStringLiteral("^[)\\]},;:.]"));
     if (fragmentStart.match(text).hasMatch())
         faults << QStringLiteral("begins with a fragment");

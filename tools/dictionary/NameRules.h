@@ -11,10 +11,11 @@ namespace tools::names {
 // is (H85)"; the faults are the ones a reader would read aloud wrongly.
 
 // Why the line is unsound, one reason each, or an empty list:
-// - it says nothing but its number ("(H761)");
+// - it says nothing but its number ("(H761)"), or only a meaning, not who or what it is;
 // - it holds a note on the word's origin set as a meaning or description ("From an unused
 //   root", "perhaps", "which is otherwise obsolete", a Strong's number in the text, "i.e."
 //   read out as a bare "that is");
+// - it prints Strong's misprint "capitol" for "capital";
 // - it begins with a fragment (a closing bracket or a stray punctuation mark);
 // - its brackets or quotation marks do not pair up.
 QStringList nameLineFaults(const QString &line);

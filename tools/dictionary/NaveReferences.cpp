@@ -46,8 +46,14 @@ void correct(NaveLine &line, NaveReference &reference, const QString &osisRef)
         at = line.text.indexOf(before.label, at) + before.label.size();
     }
     at = line.text.indexOf(reference.label, at);
+    qsizetype length = reference.label.size();
+    // "Titus 2<ref>Co 8:16</ref>": the number of the book stood outside the reference.
+    if (at > 0 && line.text.at(at - 1).isDigit() && label.startsWith(line.text.at(at - 1))) {
+        --at;
+        ++length;
+    }
     if (at >= 0)
-        line.text.replace(at, reference.label.size(), label);
+        line.text.replace(at, length, label);
     reference = { label, osisRef };
 }
 
