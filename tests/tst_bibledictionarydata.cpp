@@ -433,6 +433,18 @@ private Q_SLOTS:
             << QStringList { "  The destruction of Sodom", "    Genesis 19 (3 of its 38 verses)",
                              "      24 Then the LORD rained upon Sodom and upon Gomorrah "
                              "brimstone and fire from the LORD out of heaven;" };
+        QTest::newRow("a misprinted reference as read")
+            << "BibleDict ALPHA"
+            << QStringList { "ALTAR", "  Built by Noah Genesis 8:20",
+                             "  Built by Abraham Genesis 12:7,8; 13:18; 22:9" };
+        QTest::newRow("a reference the module tagged as Colossians")
+            << "BibleDict CORINTH" << QStringList { "    By Titus 2 Corinthians 8:16,17; 12:18" };
+        QTest::newRow("a long passage shows the verses a reader chose")
+            << "TopicalTextBook CONCERNING GOD"
+            << QStringList { "  The deliverance of Lot", "    Genesis 19 (3 of its 38 verses)",
+                             "      15 And when the morning arose, then the angels hastened Lot, "
+                             "saying, Arise, take thy wife, and thy two daughters, which are "
+                             "here; lest thou be consumed in the iniquity of the city." };
         QTest::newRow("GRACE from two entries")
             << "TopicalTextBook GRACE" << QStringList { "GRACES" };
         QTest::newRow("RED HEIFER whole chapter")
