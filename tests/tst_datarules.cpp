@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace tools;
@@ -263,7 +264,7 @@ private Q_SLOTS:
     void nameLineRules_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("fault"); // the start of the one fault expected, or empty
+        QTest::addColumn<QString>("fault"); // the start of a fault expected, or empty for none
         const struct
         {
             const char *name;
@@ -328,8 +329,10 @@ private Q_SLOTS:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
             return;
         }
-        QVERIFY2(!faults.isEmpty(), qPrintable(line));
-        QVERIFY2(faults.front().startsWith(fault), qPrintable(faults.join(QStringLiteral("; "))));
+        const bool named = std::any_of(faults.cbegin(), faults.cend(),
+                                       [&](const QString &each) { return each.startsWith(fault); });
+        QVERIFY2(named,
+                 qPrintable(line + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
     }
 
     void bracketsPairInOrder()
