@@ -6,6 +6,7 @@
 #include "reference/Sources.h"
 
 #include "ReadOnlyDatabase.h"
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -399,8 +400,9 @@ private Q_SLOTS:
         QTest::newRow("spellings written as endings")
             << "BibleNames A-J"
             << QStringList { "Judas",
-                             "  the name of ten Israelites; also of the posterity of one of them "
-                             "and its region (G2455)" };
+                             "  the name of ten Israelites, among them Judas Iscariot, who "
+                             "betrayed the Lord (Matthew 26:14-16), and Judas the brother of "
+                             "James (Luke 6:16); also the tribe of Judah and its land (G2455)" };
         QTest::newRow("a meaning without its derivation note")
             << "BibleNames K-Z"
             << QStringList { "Paul",
@@ -431,6 +433,18 @@ private Q_SLOTS:
             << QStringList { "  The destruction of Sodom", "    Genesis 19 (3 of its 38 verses)",
                              "      24 Then the LORD rained upon Sodom and upon Gomorrah "
                              "brimstone and fire from the LORD out of heaven;" };
+        QTest::newRow("a misprinted reference as read")
+            << "BibleDict ALPHA"
+            << QStringList { "ALTAR", "  Built by Noah Genesis 8:20",
+                             "  Built by Abraham Genesis 12:7,8; 13:18; 22:9" };
+        QTest::newRow("a reference the module tagged as Colossians")
+            << "BibleDict CORINTH" << QStringList { "    By Titus 2 Corinthians 8:16,17; 12:18" };
+        QTest::newRow("a long passage shows the verses a reader chose")
+            << "TopicalTextBook CONCERNING GOD"
+            << QStringList { "  The deliverance of Lot", "    Genesis 19 (3 of its 38 verses)",
+                             "      15 And when the morning arose, then the angels hastened Lot, "
+                             "saying, Arise, take thy wife, and thy two daughters, which are "
+                             "here; lest thou be consumed in the iniquity of the city." };
         QTest::newRow("GRACE from two entries")
             << "TopicalTextBook GRACE" << QStringList { "GRACES" };
         QTest::newRow("RED HEIFER whole chapter")
@@ -443,6 +457,122 @@ private Q_SLOTS:
             << "TopicalTextBook PILGRIMS" << QStringList { "STRANGERS" };
         QTest::newRow("GOD, second part")
             << "TopicalTextBook CONCERNING GOD" << QStringList { "KING" };
+    }
+
+    // The names of the KJV that Strong's describes, which an earlier reading found missing.
+    void namesTheKjvPrintsHaveEntries()
+    {
+        const Database database(QStringLiteral("joke.mdb"));
+        const QString names = recordOf(database, kJokeLookup, QStringLiteral("BibleNames A-J"))
+            + recordOf(database, kJokeLookup, QStringLiteral("BibleNames K-Z"));
+        for (const char *name :
+             { "Gilead", "Laban", "Midian", "Beer-sheba", "Abigail", "Meshach", "Delilah",
+               "Bartholomew", "Mizpah", "Zipporah", "Endor", "Tyre", "Millo", "Selah" })
+            QVERIFY2(names.contains(QStringLiteral("\r\n\r\n%1\r\n  ").arg(QLatin1String(name))),
+                     name);
+    }
+
+    // Every line under a name says who or what it is, with no note on the word's origin set
+    // as its meaning, no fragment, and brackets that pair up; an "i.e." is read as an aside.
+    void nameEntriesReadAloudRightly()
+    {
+        const Database database(QStringLiteral("joke.mdb"));
+        const QRegularExpression entryLine(QStringLiteral("^  (.*) \\([HG]\\d+\\)$"));
+        const QRegularExpression fault(
+            QStringLiteral(
+                "^$|^meaning “[^”]*”$|^[)\\],;:.]|\\bunused root\\b|^from\\b|“from\\b"
+                "|\\b(?:perhaps|probably) meaning\\b|\\botherwise obsolete\\b|\\balliteration\\b"
+                "|\\b[HG]\\d+\\b|\\bcapitol\\b|\\bthat is\\b(?!,)"),
+            QRegularExpression::CaseInsensitiveOption);
+        int lines = 0;
+        for (const char *key : { "BibleNames A-J", "BibleNames K-Z" }) {
+            for (const QString &line :
+                 linesOf(recordOf(database, kJokeLookup, QString::fromLatin1(key)))) {
+                const QRegularExpressionMatch entry = entryLine.match(line);
+                if (!entry.hasMatch())
+                    continue;
+                ++lines;
+                const QString text = entry.captured(1);
+                QVERIFY2(!fault.match(text).hasMatch(), qPrintable(line));
+                int depth = 0;
+                for (const QChar c : text) {
+                    depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+                    QVERIFY2(depth >= 0, qPrintable(line));
+                }
+                QVERIFY2(depth == 0, qPrintable(line));
+            }
+        }
+        QVERIFY2(lines > 3000, qPrintable(QString::number(lines)));
+    }
+
+    // Where the KJV explains a name, the entry shows that verse.
+    void namesTheKjvExplains_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Barnabas") << "BibleNames A-J"
+                                  << "  Acts 4:36: And Joses, who by the apostles was surnamed "
+                                     "Barnabas, (which is, being interpreted, The son of "
+                                     "consolation,) a Levite, and of the country of Cyprus,";
+        QTest::newRow("Jesus") << "BibleNames A-J"
+                               << "  Matthew 1:21: And she shall bring forth a son, and thou shalt "
+                                  "call his name JESUS: for he shall save his people from their "
+                                  "sins.";
+        QTest::newRow("Jonah's meaning") << "BibleNames A-J"
+                                         << "  meaning “a dove”: an Israelite (H3124)";
+        QTest::newRow("I-chabod") << "BibleNames A-J"
+                                  << "  meaning “(there is) no glory, that is, inglorious”: a son "
+                                     "of Phineas (H350)";
+    }
+
+    void namesTheKjvExplains()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, line);
+        const QString text = recordOf(Database(QStringLiteral("joke.mdb")), kJokeLookup, key);
+        QVERIFY2(text.contains(QStringLiteral("\r\n") + line + QStringLiteral("\r\n")),
+                 qPrintable(line));
+    }
+
+    // Every Bible reference the dictionary prints is a verse of bible.mdb, and none is left in
+    // Nave's abbreviations ("1Ch 5:8", "Ac 12:20").
+    void dictionaryReferencesExist()
+    {
+        const Database bible(QStringLiteral("bible.mdb"));
+        QHash<QPair<int, int>, int> versesIn; // book, chapter -> verses
+        for (const Row &row :
+             bible.rows(QStringLiteral("SELECT book * 1000 + chapter, '', max(verse) FROM Verses "
+                                       "GROUP BY book, chapter")))
+            versesIn.insert({ int(row.rowid / 1000), int(row.rowid % 1000) }, row.text.toInt());
+        QVERIFY(versesIn.size() == 1189);
+        const QRegularExpression reference(
+            QStringLiteral("(?<![\\p{L}\\d])(%1) (\\d+)(?::(\\d+))?(?:-(\\d+)(?::(\\d+))?)?")
+                .arg(bookNames().join(QLatin1Char('|'))));
+        const QRegularExpression abbreviated(QStringLiteral(
+            "(?<![\\p{L}\\d])(?:[1-3](?:Sa|Ki|Ch|Co|Th|Ti|Pe|Jo)|Ge|Ex|Le|Nu|De|Jos|Jud|Ru|Ezr"
+            "|Ne|Es|Ps|Pr|Ec|So|Isa|Jer|La|Eze|Da|Ho|Joe|Am|Ob|Jon|Mic|Na|Hab|Zep|Hag|Zec|Mal|Mt"
+            "|Mr|Lu|Joh|Ac|Ro|Ga|Eph|Php|Col|Tit|Phm|Heb|Jas|Re) \\d+:\\d+"));
+        const Database database(QStringLiteral("joke.mdb"));
+        int checked = 0;
+        for (const Row &row : database.rows(kJokeAll)) {
+            if (!row.subject.startsWith(QLatin1String("BibleDict"))
+                && !row.subject.startsWith(QLatin1String("TopicalText")))
+                continue;
+            const QRegularExpressionMatch left = abbreviated.match(row.text);
+            QVERIFY2(!left.hasMatch(),
+                     qPrintable(QStringLiteral("%1: %2").arg(row.subject, left.captured(0))));
+            for (auto match = reference.globalMatch(row.text); match.hasNext();) {
+                const QRegularExpressionMatch found = match.next();
+                const int book = int(bookNames().indexOf(found.captured(1))) + 1;
+                const int chapter = found.captured(2).toInt();
+                const int verse = found.captured(3).toInt();
+                const QString where = QStringLiteral("%1: %2").arg(row.subject, found.captured(0));
+                QVERIFY2(versesIn.contains({ book, chapter }), qPrintable(where));
+                QVERIFY2(verse <= versesIn.value({ book, chapter }), qPrintable(where));
+                ++checked;
+            }
+        }
+        QVERIFY2(checked > 20000, qPrintable(QString::number(checked)));
     }
 
     // A dictionary record opens with its key's own headword, or the nearest one after it.

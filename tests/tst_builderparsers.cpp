@@ -217,6 +217,33 @@ private Q_SLOTS:
         QCOMPARE(entry.lines.at(3).text, QStringLiteral("See WOLF"));
         QCOMPARE(entry.lines.at(3).heading, QStringLiteral("See WOLF"));
         QVERIFY(entry.lines.at(3).references.isEmpty());
+        // The same abbreviations in running text (the Treasury's extracts).
+        QCOMPARE(withBooksSpelledOut(QStringLiteral("as at Lu 2:49 and 1Ki 21:1-29, not Xy 3:4")),
+                 QStringLiteral("as at Luke 2:49 and 1 Kings 21:1-29, not Xy 3:4"));
+    }
+
+    // References that the module left as text, or tagged as a book where a name stood, come
+    // out as references spelled out like the rest.
+    void naveReferencesLeftUntagged()
+    {
+        const NaveEntry entry = parseNaveEntry(
+            QStringLiteral("EPHER"),
+            QStringLiteral(
+                "<entryFree n=\"EPHER\"><def><lb/>2. Son of <ref osisRef=\"Ezra.1\">Ezra "
+                "1</ref>Ch 4:17 <lb/>Offend Herod Agrippa I Ac 12:20-23<lb/>A "
+                "Gadite <ref osisRef=\"1Chr.5.8\">1Ch 5:8</ref><lb/>Joseph's "
+                "year 1730 and Xy 3:4</def></entryFree>"));
+        QCOMPARE(entry.lines.size(), 4);
+        QCOMPARE(entry.lines.at(0).text, QStringLiteral("2. Son of Ezra 1 Chronicles 4:17"));
+        QCOMPARE(entry.lines.at(0).references.size(), 1);
+        QCOMPARE(entry.lines.at(0).references.front().osisRef, QStringLiteral("1Chr.4.17"));
+        QCOMPARE(entry.lines.at(1).text, QStringLiteral("Offend Herod Agrippa I Acts 12:20-23"));
+        QCOMPARE(entry.lines.at(1).references.front().osisRef,
+                 QStringLiteral("Acts.12.20-Acts.12.23"));
+        // A tagged reference is not tagged again; what is no abbreviation stays words.
+        QCOMPARE(entry.lines.at(2).references.size(), 1);
+        QCOMPARE(entry.lines.at(2).text, QStringLiteral("A Gadite 1 Chronicles 5:8"));
+        QVERIFY(entry.lines.at(3).references.isEmpty());
     }
 
     void styledRunsOfOsis()

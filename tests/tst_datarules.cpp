@@ -2,10 +2,13 @@
 // without the installed packages.
 
 #include "bible/SplitWords.h"
+#include "dictionary/NameRules.h"
+#include "dictionary/ReferenceDecisions.h"
 #include "quotes/QuotationRules.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace tools;
@@ -255,6 +258,131 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, mended);
         QCOMPARE(mendedQuoteSpacing(text), mended);
+    }
+
+    // Each kind of line a reader would read aloud wrongly, as the first readings found them.
+    void nameLineRules_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("fault"); // the start of a fault expected, or empty for none
+        const struct
+        {
+            const char *name;
+            const char *line;
+            const char *fault;
+        } cases[] = {
+            { .name = "sound",
+              .line = "  meaning “father of a multitude”: the later name of "
+                      "Abram (H85)",
+              .fault = "" },
+            { .name = "sound aside",
+              .line = "  meaning “(there is) no glory, that is, "
+                      "inglorious”: a son of Phineas (H350)",
+              .fault = "" },
+            { .name = "description alone", .line = "  an Israelite (G921)", .fault = "" },
+            { .name = "number alone", .line = "  (H761)", .fault = "says nothing" },
+            { .name = "origin as meaning",
+              .line = "  meaning “From an unused root (meaning to be "
+                      "tender)” (H24)",
+              .fault = "holds a note" },
+            { .name = "hedged origin",
+              .line = "  meaning “perhaps meaning fire” (H143)",
+              .fault = "holds a note" },
+            { .name = "obsolete",
+              .line = "  meaning “which is otherwise obsolete” (G2203)",
+              .fault = "holds a note" },
+            { .name = "a number in the text",
+              .line = "  the same as H3836 (H3837)",
+              .fault = "holds a note" },
+            { .name = "bare that is",
+              .line = "  meaning “no glory that is inglorious” (H350)",
+              .fault = "runs two glosses" },
+            { .name = "leading bracket",
+              .line = "  ) Abishur an Israelite (H29)",
+              .fault = "begins with a fragment" },
+            { .name = "unclosed bracket",
+              .line = "  one separated (a Nazarite (H5139)",
+              .fault = "has brackets" },
+            { .name = "false alliteration",
+              .line = "  is by a false alliteration with Nazareth "
+                      "(H5139)",
+              .fault = "holds a note" },
+            { .name = "meaning alone",
+              .line = "  meaning “brightness” (H2099)",
+              .fault = "gives a meaning" },
+            { .name = "misprint", .line = "  the capitol of Greece (G116)", .fault = "prints" },
+            { .name = "closed, not opened",
+              .line = "  is Nazareth.) (H5139)",
+              .fault = "has brackets" },
+        };
+        for (const auto &each : cases)
+            QTest::newRow(each.name)
+                << QString::fromUtf8(each.line) << QString::fromUtf8(each.fault);
+    }
+
+    void nameLineRules()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, fault);
+        const QStringList faults = names::nameLineFaults(line);
+        if (fault.isEmpty()) {
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+            return;
+        }
+        const bool named = std::any_of(faults.cbegin(), faults.cend(),
+                                       [&](const QString &each) { return each.startsWith(fault); });
+        QVERIFY2(named,
+                 qPrintable(line + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+    }
+
+    void bracketsPairInOrder()
+    {
+        QVERIFY(names::bracketsBalanced(QStringLiteral("a (b [c] “d”) e")));
+        QVERIFY(!names::bracketsBalanced(QStringLiteral("a (b")));
+        QVERIFY(!names::bracketsBalanced(QStringLiteral("a) (b")));
+        QVERIFY(!names::bracketsBalanced(QStringLiteral("(a [b) c]")));
+    }
+
+    void nameDecisionsParse()
+    {
+        const QList<names::NameDecision> decisions = names::parseNameDecisions(QStringLiteral(
+            "# comment\n\nmeaning H24 Abib: | a note on the root, no meaning\n"
+            "description H6429 Philistines: the people of Philistia | Strong's \"a region of "
+            "Syria\" is Aram\nverse Barnabas: Acts 4:36 | the KJV explains it\n"
+            "spelling H26 Abigail: Abigal | the KJV prints Abigail\n"));
+        QCOMPARE(decisions.size(), 4);
+        QCOMPARE(decisions.at(3).kind, names::NameDecision::Kind::Spelling);
+        QCOMPARE(decisions.at(3).spelling, QStringLiteral("Abigail"));
+        QCOMPARE(decisions.at(3).text, QStringLiteral("Abigal"));
+        QCOMPARE(decisions.at(0).kind, names::NameDecision::Kind::Meaning);
+        QCOMPARE(decisions.at(0).number, QStringLiteral("H24"));
+        QCOMPARE(decisions.at(0).spelling, QStringLiteral("Abib"));
+        QVERIFY(decisions.at(0).text.isEmpty());
+        QCOMPARE(decisions.at(1).text, QStringLiteral("the people of Philistia"));
+        QCOMPARE(decisions.at(2).kind, names::NameDecision::Kind::Verse);
+        QCOMPARE(decisions.at(2).text, QStringLiteral("Acts 4:36"));
+        QCOMPARE(decisions.at(2).line, 5);
+        for (const char *bad : { "meaning H24 Abib: nothing", "verse Barnabas: | why",
+                                 "spelling H26 Abigail: | why", "rename H24 Abib: x | why" })
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                     names::parseNameDecisions(QString::fromUtf8(bad)));
+    }
+
+    void referenceDecisionsParse()
+    {
+        const QList<ReferenceDecision> decisions = parseReferenceDecisions(
+            QStringLiteral("fix Mark.18.42 -> Luke.18.42: MIRACLES | Mark has 16 chapters\n"
+                           "keep Gen.99.1: MINISTER, CHRISTIAN | as printed\n"));
+        QCOMPARE(decisions.size(), 2);
+        QCOMPARE(decisions.at(0).kind, ReferenceDecision::Kind::Fix);
+        QCOMPARE(decisions.at(0).to, QStringLiteral("Luke.18.42"));
+        QCOMPARE(decisions.at(1).kind, ReferenceDecision::Kind::Keep);
+        QCOMPARE(decisions.at(1).headword, QStringLiteral("MINISTER, CHRISTIAN"));
+        for (const char *bad : { "fix Mark.18.42: MIRACLES | no target",
+                                 "keep Gen.1.1 -> Gen.1.2: A | a keep with a target",
+                                 "fix Mark.18.42 -> Luke.18.42: MIRACLES" })
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                     parseReferenceDecisions(QString::fromUtf8(bad)));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "ReadOnlyDatabase.h"
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <QTest>
@@ -117,6 +118,33 @@ private Q_SLOTS:
             const auto number = cap.match(key);
             if (number.hasMatch())
                 QVERIFY2(entries.size() <= number.captured(1).toInt(), qPrintable(key));
+        }
+    }
+
+    // Every topic holds at least eight quotations, or is listed in quotes/thin-topics.txt with
+    // the count it holds and why; a listed topic neither shrinks nor stays listed once filled.
+    void quotationTopicsAreNotThin()
+    {
+        QFile file(kSourceDataDir + QStringLiteral("/quotes/thin-topics.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QHash<QString, int> listed;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QStringList fields = line.split(QLatin1Char('|'));
+            if (!line.startsWith(QLatin1Char('#')) && fields.size() >= 3)
+                listed.insert(fields.at(0).trimmed(), fields.at(1).trimmed().toInt());
+        }
+        Database database(kBuiltDataDir + QStringLiteral("/quote.mdb"));
+        QVERIFY2(database.isOpen(), qPrintable(database.error()));
+        for (const QString &key : reference::catalogues::quotationTopics()) {
+            const QString text = database.rows(kQuotes.lookup, key).value(0).value(Text);
+            const int count = int(QString(text)
+                                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                      .count(QStringLiteral("\n-- ")));
+            const QString where = QStringLiteral("%1: %2 quotations").arg(key).arg(count);
+            if (listed.contains(key))
+                QVERIFY2(count == listed.value(key) && count < 8, qPrintable(where));
+            else
+                QVERIFY2(count >= 8, qPrintable(where));
         }
     }
 

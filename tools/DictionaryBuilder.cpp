@@ -5,13 +5,18 @@
 #include "Builders.h"
 #include "dictionary/BibleDictionary.h"
 #include "dictionary/BibleNames.h"
+#include "dictionary/NameRules.h"
 #include "dictionary/NaveEntry.h"
+#include "dictionary/NaveReferences.h"
+#include "dictionary/ReferenceDecisions.h"
 #include "dictionary/TopicalTextBook.h"
 #include "dictionary/WordUsage.h"
 #include "reference/Catalogues.h"
 #include "sword/Kjv.h"
 #include "sword/Nave.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 
@@ -34,25 +39,44 @@ QStringList distinctKeysStartingWith(const QStringList &keys, const QStringList 
     return chosen;
 }
 
+QString readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
 } // namespace
 
 void buildDictionary(const QString &outFile, const QString &dataDir)
 {
     const QStringList &keys = reference::catalogues::dictionaryTopics();
     const Kjv kjv(dataDir);
-    const QList<NaveEntry> nave = naveEntries();
+    const QDir decisions(QDir(dataDir).filePath(QStringLiteral("dictionary")));
+    QList<NaveEntry> nave = naveEntries();
+    const QList<ReferenceDecision> referenceDecisions =
+        parseReferenceDecisions(readText(decisions.filePath(QStringLiteral("references.txt"))));
+    QStringList faults = amendNaveReferences(nave, referenceDecisions, kjv);
 
     QList<DictionaryRecord> records;
-    records << bibleNameRecords(distinctKeysStartingWith(keys, { QStringLiteral("BibleNames ") }),
-                                kjv);
+    records << bibleNameRecords(
+        distinctKeysStartingWith(keys, { QStringLiteral("BibleNames ") }), kjv,
+        names::parseNameDecisions(readText(decisions.filePath(QStringLiteral("bible-names.txt")))));
     records << wordUsageRecords(distinctKeysStartingWith(keys, { QStringLiteral("WordUsage ") }),
                                 kjv);
     records << bibleDictionaryRecords(
         distinctKeysStartingWith(keys, { QStringLiteral("BibleDict ") }), nave);
-    records << topicalTextBookRecords(nave, kjv);
+    records << topicalTextBookRecords(nave, kjv, referenceDecisions);
 
     QHash<QString, QString> textOf;
     for (const DictionaryRecord &record : records) {
+        for (const QString &reference : abbreviatedReferences(record.text)) {
+            if (!record.key.startsWith(QLatin1String("BibleNames ")))
+                faults << QStringLiteral("%1: \"%2\" is left in Nave's abbreviation")
+                              .arg(record.key.simplified(), reference);
+        }
         if (!keys.contains(record.key))
             throw std::runtime_error(
                 QStringLiteral("a record was made for \"%1\", which the list does not have")
@@ -60,6 +84,13 @@ void buildDictionary(const QString &outFile, const QString &dataDir)
                     .toStdString());
         textOf.insert(record.key, record.text);
     }
+
+    if (!faults.isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("Bible references that a reader could not find (decide them in "
+                           "data/dictionary/references.txt):\n  %1")
+                .arg(faults.join(QStringLiteral("\n  ")))
+                .toStdString());
 
     reference::DatabaseWriter database(reference::sources::joke(), outFile);
     QStringList written;

@@ -4,6 +4,8 @@
 // quotation is found; see data/quotes/README.md for the rules that chose them.
 
 #include "Builders.h"
+#include "dictionary/NaveEntry.h"
+#include "dictionary/NaveReferences.h"
 #include "quotes/QuotationRules.h"
 #include "quotes/QuoteSelection.h"
 #include "quotes/QuoteSources.h"
@@ -78,6 +80,11 @@ struct RuleCheck
         const EntryParts parts = splitEntry(entry);
         if (!isScripture(parts.attribution) && !namesWriterAndWork(parts.attribution))
             faults << QStringLiteral("%1: \"%2\" names no work").arg(where, parts.attribution);
+        // "[The late Rev. Hugh Stowell ...]": an editor's note is not the writer's words.
+        if (parts.quotation.contains(QLatin1Char('[')))
+            faults << QStringLiteral("%1: holds an editor's note in brackets").arg(where);
+        for (const QString &reference : abbreviatedReferences(parts.quotation))
+            faults << QStringLiteral("%1: \"%2\" is left abbreviated").arg(where, reference);
         if (const BlockedQuotation *found = blockedQuotationIn(parts.quotation, blocked))
             faults << QStringLiteral("%1: blocked (%2)").arg(where, found->reason);
         const QString before = duplicates.seenBefore(parts.quotation, where);
@@ -100,7 +107,9 @@ QString recordText(const TopicSelection &topic, QuoteSources &sources, RuleCheck
     QStringList parts { topic.title };
     QSet<QString> seen;
     for (const SelectedQuote &quote : topic.quotes) {
-        const QString entry = sources.entry(quote);
+        // The Treasury's writers cite Scripture in abbreviations ("Lu 2:49"), which a reader
+        // cannot read aloud as they stand.
+        const QString entry = withBooksSpelledOut(sources.entry(quote));
         if (seen.contains(entry))
             refuse(topic.key, QStringLiteral("line %1 repeats a quotation").arg(quote.line));
         seen.insert(entry);
@@ -147,11 +156,33 @@ void buildQuotations(const QString &outFile, const QString &dataDir)
     rules.blocked =
         parseBlockedQuotations(readText(folder.filePath(QStringLiteral("blocked-quotations.txt"))));
 
+    QHash<QString, ThinTopic> thin;
+    for (const ThinTopic &topic :
+         parseThinTopics(readText(folder.filePath(QStringLiteral("thin-topics.txt")))))
+        thin.insert(topic.key, topic);
+
     reference::DatabaseWriter database(reference::sources::quote(), outFile);
     const QStringList &keys = reference::catalogues::quotationTopics();
     QStringList texts;
-    for (const QString &key : keys)
+    for (const QString &key : keys) {
         texts << recordText(selections.value(key), sources, rules);
+        const qsizetype count = selections.value(key).quotes.size();
+        const auto listed = thin.constFind(key);
+        if (listed == thin.cend() && count < minimumQuotations)
+            rules.faults << QStringLiteral("[%1]: %2 quotations, fewer than %3")
+                                .arg(key)
+                                .arg(count)
+                                .arg(minimumQuotations);
+        else if (listed != thin.cend() && (count >= minimumQuotations || count != listed->count))
+            rules.faults << QStringLiteral("[%1]: %2 quotations, but thin-topics.txt says %3")
+                                .arg(key)
+                                .arg(count)
+                                .arg(listed->count);
+    }
+    for (const ThinTopic &topic : thin) {
+        if (!keys.contains(topic.key))
+            rules.faults << QStringLiteral("thin-topics.txt: no topic \"%1\"").arg(topic.key);
+    }
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QString text =
             texts.at(i) + authorCrossReference(selections.value(keys.at(i)), keys, texts);

@@ -2,6 +2,7 @@
 
 #include "dictionary/InitialRange.h"
 #include "dictionary/Markup.h"
+#include "dictionary/VerseRange.h"
 #include "sword/Kjv.h"
 #include "sword/Lexicon.h"
 
@@ -11,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace tools {
@@ -26,7 +28,18 @@ QString tidied(const QString &markup)
     static const QRegularExpression possessive(QStringLiteral("(\\w)[´'’] s\\b"));
     static const QRegularExpression spaceBeforePunctuation(QStringLiteral(" ([,;:.)])"));
     static const QRegularExpression edges(QStringLiteral("^[\\s,;:.-]+|[\\s,;:-]+$"));
-    QString text = markup::plainText(markup).remove(braces);
+    // The module prints Strong's "i.e." as "that {is}" or "that is"; read bare, it runs two glosses
+    // into one
+    // ("no glory that is inglorious"), so it is set off as the aside it is.
+    static const QRegularExpression thatIsInBrackets(QStringLiteral("\\(\\s*that \\{?is\\}?\\s*"));
+    static const QRegularExpression thatIs(QStringLiteral(",?\\s+that \\{?is\\}?\\s*"));
+    QString text = markup::plainText(markup);
+    text.replace(thatIsInBrackets, QStringLiteral("(that is, "));
+    text.replace(thatIs, QStringLiteral(", that is, "));
+    text.remove(braces);
+    // Strong's misprint, in Athens and Babylon: "the capitol of Greece".
+    static const QRegularExpression capitol(QStringLiteral("\\bcapitol\\b"));
+    text.replace(capitol, QStringLiteral("capital"));
     text.replace(ordinal, QStringLiteral("\\1\\2"));
     text.replace(possessive, QStringLiteral("\\1's"));
     text.replace(spaceBeforePunctuation, QStringLiteral("\\1"));
@@ -58,6 +71,7 @@ QStringList renderingsOf(const QString &renderings)
         part = part.trimmed();
         while (part.endsWith(QLatin1Char('.')))
             part.chop(1);
+        part = part.trimmed(); // "Puhites [as if from H6312]." less its aside
         if (!part.isEmpty())
             result << part;
     }
@@ -121,8 +135,10 @@ QString meaningWithoutDerivation(QString meaning)
     static const QRegularExpression comparison(
         QStringLiteral("\\s*\\([^()]*\\b[HG]\\d+\\b[^()]*\\)"));
     meaning.remove(comparison);
-    static const QRegularExpression derivation(QStringLiteral(
-        "\\b[HG]\\d+\\b|\\bderivative\\b|\\borigin\\b|\\bfrom\\b|\\bi\\.e\\.|\\bsame as\\b"));
+    static const QRegularExpression derivation(
+        QStringLiteral(
+            "\\b[HG]\\d+\\b|\\bderivative\\b|\\borigin\\b|\\bfrom\\b|\\bi\\.e\\.|\\bsame as\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     return derivation.match(meaning).hasMatch() ? QString() : meaning;
 }
 
@@ -151,18 +167,17 @@ QList<StrongsName> hebrewNames(int number, const QString &tei)
         return {};
 
     // The name follows the meaning's closing ";". The description may hold a ";" of its own
-    // ("a symbolical name of Jacob; also ... of his posterity"), so when nothing is found after
-    // the last one, the name is looked for after the line break that ends the meaning.
-    qsizetype nameRegion = def.lastIndexOf(QLatin1Char(';'), renderingsAt) + 1;
-    const qsizetype meaningEnd = def.indexOf(QLatin1String(";<lb/>"));
+    // ("a symbolical name of Jacob; also ... of his posterity", "a Mesopotamian; also a place
+    // in the Desert"), so the name is looked for after the last ";" before the spellings, then
+    // after each earlier one.
+    QList<qsizetype> regions;
+    for (qsizetype at = def.lastIndexOf(QLatin1Char(';'), renderingsAt); at >= 0;
+         at = at > 0 ? def.lastIndexOf(QLatin1Char(';'), at - 1) : -1)
+        regions << at + 1;
+    regions << 0;
     QRegularExpressionMatch mark;
     bool markStartsWithCapital = false;
-    for (int attempt = 0; attempt < 2 && !mark.hasMatch(); ++attempt) {
-        if (attempt == 1) {
-            if (meaningEnd < 0 || meaningEnd + 1 >= nameRegion)
-                break;
-            nameRegion = meaningEnd + 1;
-        }
+    for (const qsizetype nameRegion : regions) {
         for (auto match = italic.globalMatch(def, nameRegion); match.hasNext();) {
             const QRegularExpressionMatch candidate = match.next();
             if (candidate.capturedStart() >= renderingsAt)
@@ -176,6 +191,19 @@ QList<StrongsName> hebrewNames(int number, const QString &tei)
                 break;
             }
         }
+        if (mark.hasMatch())
+            break;
+    }
+    // A few entries leave the name out of italics: "bird; {tsipporah} Moses´ wife",
+    // "languishing: - {Delilah} a Philistine woman". Then the first braced word after the last
+    // ";" is the name.
+    static const QRegularExpression braced(QStringLiteral("\\{(\\p{L}[\\p{L}-]*)\\}"));
+    if (!mark.hasMatch() && !regions.isEmpty()) {
+        const QRegularExpressionMatch candidate = braced.match(def, regions.front());
+        if (candidate.hasMatch() && candidate.capturedStart() < renderingsAt) {
+            mark = candidate;
+            markStartsWithCapital = candidate.captured(1).front().isUpper();
+        }
     }
     // A small-letter name ("{oboth}") may be a plain noun ("{elevation}", rendered "Most
     // high"): such an entry counts only when every rendering is a name.
@@ -185,7 +213,11 @@ QList<StrongsName> hebrewNames(int number, const QString &tei)
     const QString meaning = meaningWithoutDerivation(hebrewMeaning(def.left(mark.capturedStart())));
     QString description =
         markup::plainText(def.mid(mark.capturedEnd(), renderingsAt - mark.capturedEnd()));
+    // "{Mitsrajim} that {is} Upper and Lower Egypt": an "i.e." straight after the name leads
+    // to who or what it is.
+    static const QRegularExpression leadingThatIs(QStringLiteral("^\\s*that is\\s+"));
     description.remove(QLatin1Char('{')).remove(QLatin1Char('}')).remove(leadingAlternatives);
+    description.remove(leadingThatIs);
     description = tidied(description);
     QList<StrongsName> names;
     for (const QString &spelling : spellings)
@@ -200,9 +232,17 @@ QList<StrongsName> greekNames(int number, const QString &tei)
         return {};
     QString def = defOf(tei);
     const qsizetype origin = def.indexOf(QLatin1String("</orig>"));
-    if (origin >= 0)
+    QString originText;
+    if (origin >= 0) {
+        originText = markup::plainText(def.left(origin));
         def = def.mid(origin + 7);
-    const QString text = markup::plainText(def);
+    }
+    QString text = markup::plainText(def);
+    // Some entries give the name inside the note on its origin and nothing before ":--":
+    // "of Hebrew origin (H6865): Tyrus (i.e. Tsor), a place in Palestine".
+    static const QRegularExpression originLead(QStringLiteral("^.*\\)\\s*[:;]\\s*"));
+    if (text.startsWith(QLatin1String(":--")) && originLead.match(originText).hasMatch())
+        text = QString(originText).remove(originLead) + QLatin1Char(' ') + text;
     const qsizetype dashes = text.indexOf(QLatin1String(":--"));
     if (dashes < 0)
         return {};
@@ -278,15 +318,127 @@ QString groupedNumber(qsizetype number)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong(number));
 }
 
+// "Acts 4:36" as book, chapter and verse, or nothing when the KJV has no such verse.
+std::optional<VersePosition> kjvVerse(const QString &reference, const Kjv &kjv)
+{
+    static const QRegularExpression form(QStringLiteral("^(.+) (\\d+):(\\d+)$"));
+    const QRegularExpressionMatch match = form.match(reference);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int book = Kjv::bookNumber(match.captured(1));
+    const int chapter = match.captured(2).toInt();
+    const int verse = match.captured(3).toInt();
+    if (book == 0 || chapter < 1 || chapter > kjv.chapterCount(book) || verse < 1
+        || verse > kjv.verseCount(book, chapter))
+        return std::nullopt;
+    return VersePosition { book, chapter, verse };
+}
+
+// Applies the decisions of bible-names.txt and checks every line, gathering the faults of the
+// whole list so that one run names them all.
+class NameReview
+{
+public:
+    NameReview(const QList<names::NameDecision> &decisions, const Kjv &kjv)
+        : m_decisions(decisions)
+        , m_used(decisions.size(), false)
+        , m_kjv(kjv)
+    { }
+
+    // The KJV's spelling for a name that Strong's list spells otherwise ("Abigal": Abigail).
+    void respell(StrongsName &name)
+    {
+        for (qsizetype i = 0; i < m_decisions.size(); ++i) {
+            const names::NameDecision &decision = m_decisions.at(i);
+            if (decision.kind == names::NameDecision::Kind::Spelling
+                && decision.number == name.number && decision.text == name.kjvSpelling) {
+                m_used[i] = true;
+                name.kjvSpelling = decision.spelling;
+            }
+        }
+    }
+
+    void amend(StrongsName &name)
+    {
+        for (qsizetype i = 0; i < m_decisions.size(); ++i) {
+            const names::NameDecision &decision = m_decisions.at(i);
+            if (decision.number != name.number || decision.spelling != name.kjvSpelling
+                || decision.kind == names::NameDecision::Kind::Spelling)
+                continue;
+            m_used[i] = true;
+            if (decision.kind == names::NameDecision::Kind::Meaning)
+                name.meaning = decision.text;
+            else if (decision.kind == names::NameDecision::Kind::Description)
+                name.description = decision.text;
+        }
+    }
+
+    // "  Acts 4:36: And Joses, who by the apostles was surnamed Barnabas, (which is, ..."
+    QStringList verseLines(const QString &spelling)
+    {
+        QStringList lines;
+        for (qsizetype i = 0; i < m_decisions.size(); ++i) {
+            const names::NameDecision &decision = m_decisions.at(i);
+            if (decision.kind != names::NameDecision::Kind::Verse || decision.spelling != spelling)
+                continue;
+            m_used[i] = true;
+            const auto verse = kjvVerse(decision.text, m_kjv);
+            if (!verse) {
+                m_faults << QStringLiteral("bible-names.txt line %1: the KJV has no %2")
+                                .arg(decision.line)
+                                .arg(decision.text);
+                continue;
+            }
+            lines << QStringLiteral("  %1: %2")
+                         .arg(Kjv::reference(verse->book, verse->chapter, verse->verse),
+                              m_kjv.verse(verse->book, verse->chapter, verse->verse));
+        }
+        return lines;
+    }
+
+    void check(const QString &spelling, const QString &line)
+    {
+        for (const QString &fault : names::nameLineFaults(line))
+            m_faults << QStringLiteral("%1: %2: \"%3\"").arg(spelling, fault, line.trimmed());
+    }
+
+    // Throws when a line broke a rule or a decision met no entry.
+    void finish() const
+    {
+        QStringList faults = m_faults;
+        for (qsizetype i = 0; i < m_decisions.size(); ++i) {
+            if (!m_used.at(i))
+                faults << QStringLiteral("bible-names.txt line %1: no entry %2 %3")
+                              .arg(m_decisions.at(i).line)
+                              .arg(m_decisions.at(i).number, m_decisions.at(i).spelling);
+        }
+        if (!faults.isEmpty())
+            throw std::runtime_error(
+                QStringLiteral("Bible names that a reader would read wrongly (decide them in "
+                               "data/dictionary/bible-names.txt):\n  %1")
+                    .arg(faults.join(QStringLiteral("\n  ")))
+                    .toStdString());
+    }
+
+private:
+    const QList<names::NameDecision> &m_decisions;
+    QList<bool> m_used;
+    const Kjv &m_kjv;
+    QStringList m_faults;
+};
+
 } // namespace
 
-QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv)
+QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv,
+                                         const QList<names::NameDecision> &decisions)
 {
+    NameReview review(decisions, kjv);
     const QSet<QString> kjvWords = capitalisedKjvWords(kjv);
     // Sorted by the spelling without regard to letter case; Hebrew before Greek, each by number.
     QMap<QString, QList<StrongsName>> bySpelling;
     auto collect = [&](const QList<StrongsName> &names) {
-        for (const StrongsName &name : names) {
+        for (StrongsName name : names) {
+            review.respell(name);
             if (!inKjv(name.kjvSpelling, kjvWords))
                 continue;
             QList<StrongsName> &entries =
@@ -316,10 +468,16 @@ QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv
             throw std::runtime_error(
                 QStringLiteral("no Bible names key covers \"%1\"").arg(spelling).toStdString());
         QStringList lines { spelling };
-        for (const StrongsName &name : it.value())
+        for (StrongsName name : it.value()) {
+            review.amend(name);
             lines << nameLine(name);
+            review.check(spelling, lines.last());
+        }
+        lines << review.verseLines(spelling);
         blocks[owner - ranges.cbegin()] << lines.join(QLatin1Char('\n'));
     }
+
+    review.finish();
 
     QList<DictionaryRecord> records;
     for (qsizetype i = 0; i < keys.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/DictionaryRecord.h"
+#include "dictionary/NameRules.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +27,10 @@ QList<StrongsName> hebrewNames(int number, const QString &tei);
 QList<StrongsName> greekNames(int number, const QString &tei);
 
 // The "BibleNames X-Y" records from both Strong's modules. Only spellings that the KJV text
-// has, with a capital, are kept.
-QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv);
+// has, with a capital, are kept. The decisions replace what Strong's text gives wrongly and
+// add the verses where the KJV explains a name. Throws std::runtime_error listing every line
+// that breaks the rules of names::nameLineFaults() and every decision that meets no entry.
+QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv,
+                                         const QList<names::NameDecision> &decisions = {});
 
 } // namespace tools

@@ -3,6 +3,7 @@
 #include "bible/KjvBooks.h"
 #include "dictionary/Markup.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace tools {
@@ -47,6 +48,38 @@ QString withBookSpelledOut(const QString &label, const QString &osisRef)
         return label;
     return match.captured(1) + KjvBooks::book(book).name + QLatin1Char(' ')
         + label.mid(match.capturedEnd());
+}
+
+// Nave's abbreviations of the books and the OSIS ids they stand for.
+const QHash<QString, QString> &naveAbbreviations()
+{
+    static const QHash<QString, QString> table {
+        { "Ge", "Gen" },    { "Ex", "Exod" },   { "Le", "Lev" },     { "Nu", "Num" },
+        { "De", "Deut" },   { "Jos", "Josh" },  { "Jud", "Judg" },   { "Ru", "Ruth" },
+        { "1Sa", "1Sam" },  { "2Sa", "2Sam" },  { "1Ki", "1Kgs" },   { "2Ki", "2Kgs" },
+        { "1Ch", "1Chr" },  { "2Ch", "2Chr" },  { "Ezr", "Ezra" },   { "Ne", "Neh" },
+        { "Es", "Esth" },   { "Ps", "Ps" },     { "Pr", "Prov" },    { "Ec", "Eccl" },
+        { "So", "Song" },   { "Isa", "Isa" },   { "Jer", "Jer" },    { "La", "Lam" },
+        { "Eze", "Ezek" },  { "Da", "Dan" },    { "Ho", "Hos" },     { "Joe", "Joel" },
+        { "Am", "Amos" },   { "Ob", "Obad" },   { "Jon", "Jonah" },  { "Mic", "Mic" },
+        { "Na", "Nah" },    { "Hab", "Hab" },   { "Zep", "Zeph" },   { "Hag", "Hag" },
+        { "Zec", "Zech" },  { "Mal", "Mal" },   { "Mt", "Matt" },    { "Mr", "Mark" },
+        { "Lu", "Luke" },   { "Joh", "John" },  { "Ac", "Acts" },    { "Ro", "Rom" },
+        { "1Co", "1Cor" },  { "2Co", "2Cor" },  { "Ga", "Gal" },     { "Eph", "Eph" },
+        { "Php", "Phil" },  { "Col", "Col" },   { "1Th", "1Thess" }, { "2Th", "2Thess" },
+        { "1Ti", "1Tim" },  { "2Ti", "2Tim" },  { "Tit", "Titus" },  { "Phm", "Phlm" },
+        { "Heb", "Heb" },   { "Jas", "Jas" },   { "1Pe", "1Pet" },   { "2Pe", "2Pet" },
+        { "1Jo", "1John" }, { "2Jo", "2John" }, { "3Jo", "3John" },  { "Re", "Rev" },
+    };
+    return table;
+}
+
+QString osisRangeOf(const QString &book, const QString &chapter, const QString &verse,
+                    const QString &lastVerse)
+{
+    const QString first = QStringLiteral("%1.%2.%3").arg(book, chapter, verse);
+    return lastVerse.isEmpty() ? first
+                               : first + QStringLiteral("-%1.%2.%3").arg(book, chapter, lastVerse);
 }
 
 class OutlineReader
@@ -163,11 +196,84 @@ private:
 
 } // namespace
 
+QString withTaggedReferences(const QString &tei)
+{
+    QString result = tei;
+    // A name that the module took for a book: "Son of <ref osisRef="Ezra.1">Ezra 1</ref>Ch
+    // 4:17" is the son of Ezra at 1 Chronicles 4:17.
+    static const QRegularExpression nameAsBook(
+        QStringLiteral("<ref osisRef=\"[^\"]*\">(\\p{L}+) ([1-3])</ref>(\\p{Lu}\\p{Ll}+) "
+                       "(\\d+):(\\d+)(?:-(\\d+))?"));
+    // A reference that the module left as text: "offend Herod Agrippa I Ac 12:20-23", or
+    // "REVERENCEGe 35:5". A label inside a <ref> follows its "\">" and is left alone.
+    static const QRegularExpression untagged(QStringLiteral(
+        "(?<![\">\\p{Ll}\\d])([1-3]?\\p{Lu}\\p{Ll}{1,2}) (\\d+):(\\d+)(?:-(\\d+))?(?!\\d)"));
+    const QHash<QString, QString> &books = naveAbbreviations();
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch match = nameAsBook.match(result, from);
+        if (!match.hasMatch())
+            break;
+        const QString book = books.value(match.captured(2) + match.captured(3));
+        from = match.capturedEnd();
+        if (book.isEmpty())
+            continue;
+        const QString label = match.captured(0)
+                                  .mid(match.capturedStart(2) - match.capturedStart(0))
+                                  .remove(QStringLiteral("</ref>"));
+        const QString tagged =
+            QStringLiteral("%1 <ref osisRef=\"%2\">%3</ref>")
+                .arg(match.captured(1),
+                     osisRangeOf(book, match.captured(4), match.captured(5), match.captured(6)),
+                     label);
+        result.replace(match.capturedStart(), match.capturedLength(), tagged);
+        from = match.capturedStart() + tagged.size();
+    }
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch match = untagged.match(result, from);
+        if (!match.hasMatch())
+            break;
+        const QString book = books.value(match.captured(1));
+        from = match.capturedEnd();
+        const qsizetype refOpen = result.lastIndexOf(QLatin1String("<ref "), match.capturedStart());
+        const bool insideRef = refOpen >= 0
+            && result.indexOf(QLatin1String("</ref>"), refOpen) > match.capturedStart();
+        if (book.isEmpty() || insideRef)
+            continue;
+        const QString tagged =
+            QStringLiteral("<ref osisRef=\"%1\">%2</ref>")
+                .arg(osisRangeOf(book, match.captured(2), match.captured(3), match.captured(4)),
+                     match.captured(0));
+        result.replace(match.capturedStart(), match.capturedLength(), tagged);
+        from = match.capturedStart() + tagged.size();
+    }
+    return result;
+}
+
+QString withBooksSpelledOut(const QString &text)
+{
+    static const QRegularExpression abbreviated(
+        QStringLiteral("(?<![\\p{L}\\d])([1-3]?\\p{Lu}\\p{Ll}{1,2}) (?=\\d+:\\d+)"));
+    QString result = text;
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch match = abbreviated.match(result, from);
+        if (!match.hasMatch())
+            break;
+        from = match.capturedEnd();
+        const int book = KjvBooks::number(naveAbbreviations().value(match.captured(1)));
+        if (book == 0)
+            continue;
+        const QString name = KjvBooks::book(book).name;
+        result.replace(match.capturedStart(1), match.capturedLength(1), name);
+        from = match.capturedStart(1) + name.size();
+    }
+    return result;
+}
+
 NaveEntry parseNaveEntry(const QString &headword, const QString &tei)
 {
     NaveEntry entry;
     entry.headword = headword;
-    OutlineReader(entry).read(tei);
+    OutlineReader(entry).read(withTaggedReferences(tei));
     return entry;
 }
 

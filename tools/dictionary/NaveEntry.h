@@ -31,6 +31,16 @@ struct NaveEntry
 
 // An entry of the Nave module read from its TEI: <lb/> starts a line, <list><item> nests
 // lines, <ref osisRef> marks a Bible reference. stripText() would flatten all of it.
+// References the module did not tag are tagged first (see withTaggedReferences()).
 NaveEntry parseNaveEntry(const QString &headword, const QString &tei);
+
+// The entry's TEI with the references that the module left as text, in Nave's abbreviations
+// ("Ac 12:20-23"), or tagged as a book when the word before them is a name ("Ezra 1Ch 4:17"),
+// marked as <ref osisRef> like the rest.
+QString withTaggedReferences(const QString &tei);
+
+// "Lu 2:49" as "Luke 2:49": Bible references in Nave's abbreviations of the books (which the
+// Treasury of David uses too) with the book's name written out; the rest of the text as it is.
+QString withBooksSpelledOut(const QString &text);
 
 } // namespace tools

@@ -53,58 +53,6 @@ QList<NaveLine> selectedLines(const NaveSelection &selection, const NaveEntry &e
     }
 }
 
-// "Psalms 34:3; 72:17; Isaiah 1:1": the book named once for a run of its references.
-// The words of a heading that can point at the verses of a story: "The destruction of Sodom"
-// gives "destr" and "sodom" (a word's first five letters, so that "destroyed" matches too).
-QStringList pointingStems(const QString &heading)
-{
-    static const QSet<QString> small { "the",  "and",  "of",   "to",   "in",   "on",   "for",
-                                       "his",  "her",  "was",  "when", "with", "from", "into",
-                                       "unto", "that", "this", "by",   "at",   "a",    "an",
-                                       "as",   "is",   "be",   "are",  "were", "which" };
-    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
-    QStringList stems;
-    for (auto match = word.globalMatch(heading); match.hasNext();) {
-        const QString each = match.next().captured(0).toLower();
-        if (each.size() >= 3 && !small.contains(each) && !stems.contains(each.left(5)))
-            stems << each.left(5);
-    }
-    return stems;
-}
-
-// Which verses of a long passage to show: those that carry the most words of the heading
-// (the destruction of Sodom is Genesis 19:24, not Lot's hospitality in verses 1 to 3), in
-// the order of the text; the first verses where no verse carries any.
-QList<qsizetype> chosenVerses(const QStringList &texts, const QStringList &stems, qsizetype count)
-{
-    QList<QPair<int, qsizetype>> scored; // score, index
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        int score = 0;
-        for (const QString &stem : stems) {
-            const QRegularExpression starts(
-                QStringLiteral("\\b%1").arg(QRegularExpression::escape(stem)),
-                QRegularExpression::CaseInsensitiveOption);
-            if (starts.match(texts.at(i)).hasMatch())
-                ++score;
-        }
-        scored.append({ score, i });
-    }
-    // Among equals the later verse: a story's setting comes first, its point after.
-    std::sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) {
-        return a.first != b.first ? a.first > b.first : a.second > b.second;
-    });
-    QList<qsizetype> chosen;
-    if (scored.isEmpty() || scored.front().first == 0) {
-        for (qsizetype i = 0; i < std::min(count, texts.size()); ++i)
-            chosen << i;
-        return chosen;
-    }
-    for (qsizetype i = 0; i < std::min(count, scored.size()) && scored.at(i).first > 0; ++i)
-        chosen << scored.at(i).second;
-    std::sort(chosen.begin(), chosen.end());
-    return chosen;
-}
-
 // The verses of the range that the KJV has, in order; references past the end of a chapter
 // or book (a few in the sources) give fewer verses or none.
 QList<VersePosition> versesOf(const VerseRange &range, const Kjv &kjv)
@@ -137,16 +85,25 @@ QString referenceList(const QList<VerseRange> &ranges)
     return parts.join(QStringLiteral("; "));
 }
 
+// The "show" decisions, each marked when a passage meets it.
+struct ShownVerses
+{
+    const QList<ReferenceDecision> &decisions;
+    QList<bool> used;
+};
+
 class TopicWriter
 {
 public:
-    TopicWriter(const TopicalTopic &topic, const Kjv &kjv)
+    TopicWriter(const TopicalTopic &topic, const Kjv &kjv, ShownVerses &shown)
         : m_topic(topic)
         , m_kjv(kjv)
+        , m_shown(shown)
     { }
 
     void addEntry(const QString &title, const QList<NaveLine> &lines)
     {
+        m_headword = title;
         m_lines << QString() << title;
         for (const NaveLine &line : lines)
             addLine(line);
@@ -194,16 +151,15 @@ private:
                 continue;
             }
             ++written;
-            addPassage(*range, line.depth + 1,
-                       line.heading.isEmpty() ? m_topic.title : line.heading);
+            addPassage(*range, line.depth + 1, reference.osisRef);
         }
         if (!listedOnly.isEmpty())
             m_lines << indent(line.depth + 1) + QStringLiteral("Also ") + referenceList(listedOnly);
     }
 
     // One verse on the reference's line; a longer passage under it, verse by verse, cut
-    // short after the topic's number of verses to those that carry the heading's point.
-    void addPassage(const VerseRange &range, int depth, const QString &heading)
+    // short after the topic's number of verses: its first verses, or those a reader chose.
+    void addPassage(const VerseRange &range, int depth, const QString &osisRef)
     {
         const QList<VersePosition> verses = versesOf(range, m_kjv);
         const QString reference = readableReference(range);
@@ -221,9 +177,11 @@ private:
         for (const VersePosition &verse : verses)
             texts << m_kjv.verse(verse.book, verse.chapter, verse.verse);
         const qsizetype count = std::min<qsizetype>(verses.size(), m_topic.versesPerReference);
-        const QList<qsizetype> shown = count < verses.size()
-            ? chosenVerses(texts, pointingStems(heading), count)
-            : chosenVerses(texts, {}, count);
+        QList<qsizetype> shown = chosenVerses(osisRef, verses);
+        if (shown.isEmpty()) {
+            for (qsizetype i = 0; i < count; ++i)
+                shown << i;
+        }
         QString title = indent(depth) + reference;
         const bool fromTheStart = shown.back() == shown.size() - 1;
         if (shown.size() < verses.size()) {
@@ -252,6 +210,33 @@ private:
         }
     }
 
+    // The verses a "show" decision chose for this passage under this entry, as indexes into
+    // `verses`; empty when none did.
+    QList<qsizetype> chosenVerses(const QString &osisRef, const QList<VersePosition> &verses)
+    {
+        for (qsizetype i = 0; i < m_shown.decisions.size(); ++i) {
+            const ReferenceDecision &decision = m_shown.decisions.at(i);
+            if (decision.kind != ReferenceDecision::Kind::Show || decision.from != osisRef
+                || decision.headword != m_headword)
+                continue;
+            m_shown.used[i] = true;
+            const int first = decision.to.section(QLatin1Char('-'), 0, 0).toInt();
+            const int last = decision.to.section(QLatin1Char('-'), 1, 1).toInt();
+            QList<qsizetype> chosen;
+            for (qsizetype v = 0; v < verses.size(); ++v) {
+                if (verses.at(v).chapter == verses.front().chapter && verses.at(v).verse >= first
+                    && verses.at(v).verse <= last)
+                    chosen << v;
+            }
+            if (chosen.size() != last - first + 1)
+                fail(QStringLiteral("references.txt line %1: %2 has no verses %3")
+                         .arg(decision.line)
+                         .arg(osisRef, decision.to));
+            return chosen;
+        }
+        return {};
+    }
+
     static qsizetype indentOf(const QString &line)
     {
         qsizetype blanks = 0;
@@ -262,6 +247,8 @@ private:
 
     const TopicalTopic &m_topic;
     const Kjv &m_kjv;
+    ShownVerses &m_shown;
+    QString m_headword;
     QStringList m_lines;
     QSet<qsizetype> m_bareHeadings; // indexes into m_lines of headings without references
     int m_referenceCount = 0;
@@ -305,16 +292,18 @@ QString aboutLine(const TopicalTopic &topic)
         about += QStringLiteral(" Under each heading the first %1 references are written out and "
                                 "the rest listed.")
                      .arg(topic.referencesWrittenOut);
-    about += QStringLiteral(" A longer passage shows %1 of its verses: those that carry the "
-                            "words of its heading, or else its first.")
+    about += QStringLiteral(" A longer passage shows its first %1 verses, or those a reader "
+                            "chose as fitting its heading.")
                  .arg(topic.versesPerReference);
     return about;
 }
 
 } // namespace
 
-QList<DictionaryRecord> topicalTextBookRecords(const QList<NaveEntry> &entries, const Kjv &kjv)
+QList<DictionaryRecord> topicalTextBookRecords(const QList<NaveEntry> &entries, const Kjv &kjv,
+                                               const QList<ReferenceDecision> &decisions)
 {
+    ShownVerses shown { decisions, QList<bool>(decisions.size(), false) };
     QHash<QString, const NaveEntry *> byHeadword;
     for (const NaveEntry &entry : entries) {
         if (!byHeadword.contains(entry.headword))
@@ -324,7 +313,7 @@ QList<DictionaryRecord> topicalTextBookRecords(const QList<NaveEntry> &entries, 
     QList<DictionaryRecord> records;
     QStringList index;
     for (const TopicalTopic &topic : topicalTopics()) {
-        TopicWriter writer(topic, kjv);
+        TopicWriter writer(topic, kjv, shown);
         for (const NaveSelection &source : topic.sources) {
             const NaveEntry *entry = byHeadword.value(source.headword);
             if (!entry)
@@ -337,6 +326,14 @@ QList<DictionaryRecord> topicalTextBookRecords(const QList<NaveEntry> &entries, 
         index << QStringLiteral("  \"%1\": %2, from %3; %4 references")
                      .arg(topic.key.simplified(), topic.title, sourceDescription(topic))
                      .arg(writer.referenceCount());
+    }
+
+    for (qsizetype i = 0; i < decisions.size(); ++i) {
+        if (decisions.at(i).kind == ReferenceDecision::Kind::Show && !shown.used.at(i))
+            fail(QStringLiteral("references.txt line %1: the topical text book has no passage %2 "
+                                "under %3")
+                     .arg(decisions.at(i).line)
+                     .arg(decisions.at(i).from, decisions.at(i).headword));
     }
 
     const QString indexText =

@@ -41,6 +41,26 @@ QString comparisonForm(const QString &text)
     return form;
 }
 
+QList<ThinTopic> parseThinTopics(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(.+?) *\\| *(\\d+) *\\| *(.+)$"));
+    QList<ThinTopic> topics;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QRegularExpressionMatch match = form.match(line);
+        if (!match.hasMatch())
+            throw std::runtime_error(
+                QStringLiteral("thin-topics.txt line %1: expected \"<key> | <count> | <reason>\"")
+                    .arg(i + 1)
+                    .toStdString());
+        topics.append({ match.captured(1), match.captured(2).toInt(), match.captured(3) });
+    }
+    return topics;
+}
+
 QList<BlockedQuotation> parseBlockedQuotations(const QString &text)
 {
     QList<BlockedQuotation> blocked;

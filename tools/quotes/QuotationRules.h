@@ -36,6 +36,21 @@ QList<BlockedQuotation> parseBlockedQuotations(const QString &text);
 const BlockedQuotation *blockedQuotationIn(const QString &quotation,
                                            const QList<BlockedQuotation> &blocked);
 
+// The fewest quotations a topic may hold, and the topics allowed fewer for now: what the
+// sources the builder reads offer for them was read and found short, with the count it holds
+// ("Lincoln Abraham | 4 | ..."), so that a topic can neither grow thinner unnoticed nor stay
+// listed once it is filled.
+constexpr int minimumQuotations = 8;
+struct ThinTopic
+{
+    QString key;
+    int count = 0;
+    QString reason;
+};
+// "<key> | <count> | <reason>", one a line; "#" starts a comment. Throws std::runtime_error
+// naming a line that is not of this form.
+QList<ThinTopic> parseThinTopics(const QString &text);
+
 // Letters and digits only, in small letters: the form in which quotations are compared.
 QString comparisonForm(const QString &text);
 

@@ -1,0 +1,101 @@
+#include "dictionary/NameRules.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace tools::names {
+
+bool bracketsBalanced(const QString &text)
+{
+    QString open;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QChar(0x201C)) {
+            open.append(c);
+            continue;
+        }
+        const QChar opener = c == QLatin1Char(')') ? QLatin1Char('(')
+            : c == QLatin1Char(']')                ? QLatin1Char('[')
+            : c == QChar(0x201D)                   ? QChar(0x201C)
+                                                   : QChar();
+        if (opener.isNull())
+            continue;
+        if (open.isEmpty() || open.back() != opener)
+            return false;
+        open.chop(1);
+    }
+    return open.isEmpty();
+}
+
+QStringList nameLineFaults(const QString &line)
+{
+    static const QRegularExpression number(QStringLiteral("\\s*\\([HG]\\d+\\)$"));
+    const QString text = QString(line).remove(number).trimmed();
+    QStringList faults;
+    static const QRegularExpression meaningAlone(QStringLiteral("^meaning “[^”]*”$"));
+    if (text.isEmpty())
+        faults << QStringLiteral("says nothing but its number");
+    else if (meaningAlone.match(text).hasMatch())
+        faults << QStringLiteral("gives a meaning but does not say who or what it is");
+    // The words with which Strong introduces an origin, not a meaning.
+    static const QRegularExpression derivation(
+        QStringLiteral("\\bunused root\\b|^from\\b|“from\\b|\\b(?:perhaps|probably) meaning\\b"
+                       "|\\botherwise obsolete\\b|\\balliteration\\b|\\bderivative\\b"
+                       "|\\bcontracted\\b|\\bpatronymic from\\b|\\b[HG]\\d+\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const auto match = derivation.match(text); match.hasMatch())
+        faults
+            << QStringLiteral("holds a note on the word's origin (\"%1\")").arg(match.captured(0));
+    // "no glory that is inglorious": an "i.e." read out without its comma runs two glosses
+    // into one.
+    static const QRegularExpression bareThatIs(QStringLiteral("\\bthat is\\b(?!,)"));
+    if (bareThatIs.match(text).hasMatch())
+        faults << QStringLiteral("runs two glosses together with a bare \"that is\"");
+    static const QRegularExpression misprint(QStringLiteral("\\bcapitol\\b"));
+    if (misprint.match(text).hasMatch())
+        faults << QStringLiteral("prints Strong's misprint \"capitol\" for \"capital\"");
+    static const QRegularExpression fragmentStart(QStringLiteral("^[)\\]},;:.]"));
+    if (fragmentStart.match(text).hasMatch())
+        faults << QStringLiteral("begins with a fragment");
+    if (!bracketsBalanced(text))
+        faults << QStringLiteral("has brackets or quotation marks that do not pair up");
+    return faults;
+}
+
+QList<NameDecision> parseNameDecisions(const QString &text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(?:(meaning|description|spelling) +([HG]\\d+) +|(verse) +)([^:|]+?): "
+                       "*(.*?) *\\| *(.+)$"));
+    QList<NameDecision> decisions;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QRegularExpressionMatch match = form.match(line);
+        const bool verse = match.hasCaptured(3) && !match.captured(3).isEmpty();
+        const bool needsText = verse || match.captured(1) == QLatin1String("spelling");
+        if (!match.hasMatch() || (needsText && match.captured(5).isEmpty()))
+            throw std::runtime_error(
+                QStringLiteral("bible-names.txt line %1: expected \"meaning|description <number> "
+                               "<name>: <text> | <reason>\" or \"verse <name>: <reference> | "
+                               "<reason>\"")
+                    .arg(i + 1)
+                    .toStdString());
+        NameDecision decision;
+        decision.kind = verse                                   ? NameDecision::Kind::Verse
+            : match.captured(1) == QLatin1String("meaning")     ? NameDecision::Kind::Meaning
+            : match.captured(1) == QLatin1String("description") ? NameDecision::Kind::Description
+                                                                : NameDecision::Kind::Spelling;
+        decision.number = match.captured(2);
+        decision.spelling = match.captured(4);
+        decision.text = match.captured(5);
+        decision.reason = match.captured(6);
+        decision.line = i + 1;
+        decisions.append(decision);
+    }
+    return decisions;
+}
+
+} // namespace tools::names
