@@ -1,0 +1,158 @@
+#include "spelling/SpellChecker.h"
+
+#include "scripture/Books.h"
+
+#include <nuspell/dictionary.hxx>
+
+#include <filesystem>
+
+namespace spelling {
+
+namespace {
+
+// The dictionaries spell the apostrophe as ASCII; writers and word processors type ’.
+QString withPlainApostrophes(QStringView word)
+{
+    QString result = word.toString();
+    result.replace(u'\u2019', u'\'');
+    return result;
+}
+
+bool isCapitalsOnly(QStringView word)
+{
+    bool letters = false;
+    for (QChar c : word) {
+        if (c.isLower())
+            return false;
+        letters = letters || c.isLetter();
+    }
+    return letters && word.size() > 1;
+}
+
+// "Paul's" -> "Paul"; a word that is no possessive stays empty.
+QString possessiveBase(const QString &word)
+{
+    if (word.size() > 2 && word.endsWith(QLatin1String("'s"), Qt::CaseInsensitive))
+        return word.chopped(2);
+    return {};
+}
+
+bool isBookName(const QString &word)
+{
+    return scripture::findBook(word) != nullptr
+        || scripture::findBook(QStringLiteral("1 ") + word) != nullptr;
+}
+
+QSet<QString> lowerCaseSet(const QStringList &words)
+{
+    QSet<QString> result;
+    result.reserve(words.size());
+    for (const QString &word : words)
+        result.insert(withPlainApostrophes(word).toLower());
+    return result;
+}
+
+} // namespace
+
+SpellChecker::SpellChecker() = default;
+SpellChecker::~SpellChecker() = default;
+
+QString SpellChecker::loadDictionary(const QString &affPath)
+{
+    m_dictionary.reset();
+    m_verdicts.clear();
+    auto dictionary = std::make_unique<nuspell::Dictionary>();
+    try {
+        dictionary->load_aff_dic(std::filesystem::path(affPath.toStdString()));
+    } catch (const nuspell::Dictionary_Loading_Error &error) {
+        return QStringLiteral("The dictionary %1 cannot be read: %2")
+            .arg(affPath, QString::fromUtf8(error.what()));
+    }
+    m_dictionary = std::move(dictionary);
+    return {};
+}
+
+void SpellChecker::setBibleWords(const QStringList &words)
+{
+    m_bibleWords = lowerCaseSet(words);
+}
+
+void SpellChecker::setPersonalWords(const QStringList &words)
+{
+    m_personalInOrder = words;
+    m_personalWords = lowerCaseSet(words);
+}
+
+void SpellChecker::addPersonalWord(const QString &word)
+{
+    const QString lower = withPlainApostrophes(word).toLower();
+    if (m_personalWords.contains(lower))
+        return;
+    m_personalWords.insert(lower);
+    m_personalInOrder.append(word);
+}
+
+void SpellChecker::ignoreAll(const QString &word)
+{
+    m_ignored.insert(withPlainApostrophes(word).toLower());
+}
+
+bool SpellChecker::isListed(const QString &lowerWord) const
+{
+    return m_bibleWords.contains(lowerWord) || m_personalWords.contains(lowerWord)
+        || m_ignored.contains(lowerWord);
+}
+
+bool SpellChecker::dictionaryKnows(const QString &word) const
+{
+    const auto known = m_verdicts.constFind(word);
+    if (known != m_verdicts.cend())
+        return *known;
+    const QByteArray utf8 = word.toUtf8();
+    const bool verdict = m_dictionary->spell(std::string_view(utf8.constData(), utf8.size()));
+    m_verdicts.insert(word, verdict);
+    return verdict;
+}
+
+bool SpellChecker::isKnown(QStringView word) const
+{
+    if (!m_dictionary || word.isEmpty() || isCapitalsOnly(word))
+        return true;
+    const QString plain = withPlainApostrophes(word);
+    if (isListed(plain.toLower()) || dictionaryKnows(plain))
+        return true;
+    const QString base = possessiveBase(plain);
+    if (!base.isEmpty() && (isListed(base.toLower()) || dictionaryKnows(base)))
+        return true;
+    return isBookName(plain);
+}
+
+QStringList SpellChecker::suggestions(const QString &word, int most) const
+{
+    QStringList result;
+    if (!m_dictionary)
+        return result;
+    std::vector<std::string> found;
+    const QByteArray utf8 = withPlainApostrophes(word).toUtf8();
+    m_dictionary->suggest(std::string_view(utf8.constData(), utf8.size()), found);
+    for (const std::string &suggestion : found) {
+        if (result.size() >= most)
+            break;
+        result.append(QString::fromStdString(suggestion));
+    }
+    return result;
+}
+
+QList<WordSpan> SpellChecker::misspellings(QStringView text) const
+{
+    QList<WordSpan> result;
+    if (!m_dictionary)
+        return result;
+    for (const WordSpan &word : wordsToCheck(text)) {
+        if (!isKnown(text.mid(word.start, word.length)))
+            result.append(word);
+    }
+    return result;
+}
+
+} // namespace spelling
