@@ -4,7 +4,9 @@
 
 #include <nuspell/dictionary.hxx>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace spelling {
 
@@ -43,6 +45,44 @@ bool isBookName(const QString &word)
         || scripture::findBook(QStringLiteral("1 ") + word) != nullptr;
 }
 
+// The edit distance between two words (insertions, deletions, substitutions and swaps of
+// neighbours), counted up to `limit` + 1.
+int editDistance(QStringView a, QStringView b, int limit)
+{
+    if (std::abs(a.size() - b.size()) > limit)
+        return limit + 1;
+    const qsizetype n = b.size();
+    std::vector<int> before(n + 1), previous(n + 1), current(n + 1);
+    for (qsizetype j = 0; j <= n; ++j)
+        previous[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        current[0] = int(i);
+        int rowBest = current[0];
+        for (qsizetype j = 1; j <= n; ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            int value = std::min({ previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost });
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                value = std::min(value, before[j - 2] + 1);
+            current[j] = value;
+            rowBest = std::min(rowBest, value);
+        }
+        if (rowBest > limit)
+            return limit + 1;
+        std::swap(before, previous);
+        std::swap(previous, current);
+    }
+    return previous[n];
+}
+
+// `word` written with the first letter of `model` in its case: "shepherd" for "Shepard" is
+// "Shepherd".
+QString inCaseOf(const QString &word, QStringView model)
+{
+    if (!model.isEmpty() && model.front().isUpper() && !word.isEmpty())
+        return word.front().toUpper() + word.mid(1);
+    return word;
+}
+
 QSet<QString> lowerCaseSet(const QStringList &words)
 {
     QSet<QString> result;
@@ -75,6 +115,8 @@ QString SpellChecker::loadDictionary(const QString &affPath)
 void SpellChecker::setBibleWords(const QStringList &words)
 {
     m_bibleWords = lowerCaseSet(words);
+    m_bibleWordList = QStringList(m_bibleWords.cbegin(), m_bibleWords.cend());
+    m_bibleWordList.sort();
 }
 
 void SpellChecker::setPersonalWords(const QStringList &words)
@@ -139,6 +181,27 @@ QStringList SpellChecker::suggestions(const QString &word, int most) const
         if (result.size() >= most)
             break;
         result.append(QString::fromStdString(suggestion));
+    }
+    // The general dictionaries miss many words of the pulpit ("shepard" is offered as the
+    // name "Shepard" only); the KJV's forms one or two letters away follow.
+    const QString lower = withPlainApostrophes(word).toLower();
+    constexpr int kFarthest = 2;
+    QList<std::pair<int, QString>> near;
+    if (lower.size() >= 4) {
+        for (const QString &form : m_bibleWordList) {
+            const int distance = editDistance(lower, form, kFarthest);
+            if (distance <= kFarthest)
+                near.append({ distance, form });
+        }
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[distance, form] : near) {
+        if (result.size() >= most)
+            break;
+        const QString offered = inCaseOf(form, word);
+        if (!result.contains(offered, Qt::CaseInsensitive))
+            result.append(offered);
     }
     return result;
 }

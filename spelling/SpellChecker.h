@@ -44,7 +44,8 @@ public:
 
     // One word as wordsToCheck cuts it. Without a dictionary every word is known.
     bool isKnown(QStringView word) const;
-    // Up to `most` spellings the dictionary offers for `word`, the likeliest first.
+    // Up to `most` spellings for `word`: the dictionary's, the likeliest first, then the
+    // KJV's word forms closest to it.
     QStringList suggestions(const QString &word, int most = 6) const;
     // The unknown words of `text`, in order.
     QList<WordSpan> misspellings(QStringView text) const;
@@ -55,6 +56,7 @@ private:
 
     std::unique_ptr<nuspell::Dictionary> m_dictionary;
     QSet<QString> m_bibleWords; // lower case
+    QStringList m_bibleWordList; // the same, sorted: the source of further suggestions
     QSet<QString> m_personalWords; // lower case
     QStringList m_personalInOrder; // as the user added them
     QSet<QString> m_ignored; // lower case
