@@ -6,13 +6,17 @@
 
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
+#include "widgets/RainButton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace app {
 
@@ -85,18 +89,23 @@ void frmMain::buildEditingKeys()
         new KeyRoute(item, onlyInSermon);
     new KeyRoute(mnuFindText3, [this] {
         QWidget *focus = QApplication::focusWidget();
-        const std::pair<QGroupBox *, QLineEdit *> searchBoxes[] = { { frmBibleKJ, txtTextBox1 },
-                                                                    { frmHumor, txtTextBox2 } };
-        for (const auto &[panel, box] : searchBoxes) {
-            if (focus && panel->isAncestorOf(focus)) {
-                box->setFocus(Qt::ShortcutFocusReason);
-                box->selectAll();
-                return true;
-            }
-        }
-        // The panels without a search box leave the sermon alone too.
-        return focus
-            && (frameSermonType->isAncestorOf(focus) || frameQuotation->isAncestorOf(focus));
+        const auto within = [focus](std::initializer_list<QWidget *> panel) {
+            return focus && std::any_of(panel.begin(), panel.end(), [focus](QWidget *control) {
+                       return control == focus || control->isAncestorOf(focus);
+                   });
+        };
+        QLineEdit *box = nullptr;
+        if (within({ frmBibleKJ, lstBible, txtTextBox1, rnbFind1, rnbFindNext1, RichTextBox2 }))
+            box = txtTextBox1;
+        else if (within({ frmHumor, lstJoke, txtTextBox2, rnbFind2, rnbFindNext2, RichTextBox5 }))
+            box = txtTextBox2;
+        else
+            // The panels without a search box leave the sermon alone too.
+            return within({ frameSermonType, lstSermonType, RichTextBox4, frameQuotation, LstQuote,
+                            RichTextBox3 });
+        box->setFocus(Qt::ShortcutFocusReason);
+        box->selectAll();
+        return true;
     });
 }
 
