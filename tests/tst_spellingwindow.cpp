@@ -153,6 +153,8 @@ private Q_SLOTS:
         QTextCursor cursor(m_box->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(QStringLiteral(" Amen, brethern"));
+        // Checked at once unless this turn of the event loop has used its time; then soon.
+        spelling().highlighter().finishNow();
         QCOMPARE(underlined(m_box->document()->firstBlock()),
                  QStringList({ QStringLiteral("brethern") }));
         QCOMPARE(m_box->document()->availableUndoSteps(), 1);
