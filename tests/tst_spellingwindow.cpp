@@ -455,6 +455,39 @@ private Q_SLOTS:
         QCOMPARE(m_box->textCursor().selectedText(), QStringLiteral("peace"));
     }
 
+    // Each key of the menus is a line of the Help text's list of keys: "CTRL SHIFT "S"  File,
+    // Save As".
+    void theHelpTextListsTheKeys()
+    {
+        const QStringList lines = info::frmHelp::storedHelpText().split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("Keys")));
+        const auto written = [](const QKeySequence &keys) {
+            QStringList parts = keys.toString().split(QLatin1Char('+'));
+            const QString key = parts.takeLast();
+            QString result = parts.join(QLatin1Char(' ')).toUpper();
+            if (!result.isEmpty())
+                result += QLatin1Char(' ');
+            return result + (key.size() == 1 ? QStringLiteral("\"%1\"").arg(key) : key);
+        };
+        for (QAction *item :
+             { m_main->mnuFileNew, m_main->mnuFileOpen, m_main->mnuSaveFile, m_main->mnuFileSaveAs,
+               m_main->mnuFilePrint, m_main->mnuFileExit, m_main->mnuEditUndo, m_main->mnuBold,
+               m_main->mnuItalic, m_main->mnuUnderline, m_main->mnuFindText3,
+               m_main->mnuToolsCheckSpelling, m_main->mnuHelpContents }) {
+            const QString caption =
+                item->text().remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+            const QString menu = item->associatedObjects().isEmpty()
+                ? QString()
+                : qobject_cast<QMenu *>(item->associatedObjects().first())
+                      ->title()
+                      .remove(QLatin1Char('&'));
+            const QString line = QStringLiteral("%1  %2, %3")
+                                     .arg(written(item->shortcut()), menu, caption.trimmed());
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        }
+        QVERIFY(lines.contains(QStringLiteral("CTRL SHIFT \"Z\" or CTRL \"Y\"  Edit, Redo")));
+    }
+
     // The File and Help keys, pressed in the composition area and in a reference view.
     void fileAndHelpKeys_data()
     {
