@@ -66,6 +66,10 @@ IN_PROCESS = [
      "bench_window", "resize/1920x1080:program", "resize/1920x1080:floor", 1.5),
     ("Check Scripture, 10,000-word sermon with 60 references", "bench_scripturecheck",
      "scripturecheck:program", "scripturecheck:floor", 1.5),
+    ("Keystroke in a 5 MB sermon, to the repaint, spelling on (floor: off)", "bench_spelling",
+     "keystroke/5MB:program", "keystroke/5MB:floor", 1.1),
+    ("Spelling check of a 10,000-word sermon from cold (floor: nuspell alone)", "bench_spelling",
+     "check10000words:program", "check10000words:floor", 1.3),
     # What a user feels: writing, scrolling, the first switch, the Help menu's screens, Exit's
     # save, the whole-text commands and the memory a large sermon takes.
     ("Keystroke in a 5 MB sermon, to the repaint", "bench_editing",

@@ -186,17 +186,18 @@ QStringList SpellChecker::suggestions(const QString &word, int most) const
     // name "Shepard" only); the KJV's forms one or two letters away follow.
     const QString lower = withPlainApostrophes(word).toLower();
     constexpr int kFarthest = 2;
+    // Nearest first; of two as near, the one closer in length ("shepherd" before "heard").
     QList<std::pair<int, QString>> near;
     if (lower.size() >= 4) {
         for (const QString &form : m_bibleWordList) {
             const int distance = editDistance(lower, form, kFarthest);
             if (distance <= kFarthest)
-                near.append({ distance, form });
+                near.append({ distance * 100 + int(std::abs(form.size() - lower.size())), form });
         }
     }
     std::stable_sort(near.begin(), near.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[distance, form] : near) {
+    for (const auto &[closeness, form] : near) {
         if (result.size() >= most)
             break;
         const QString offered = inCaseOf(form, word);

@@ -180,6 +180,25 @@ private Q_SLOTS:
                                QStringLiteral("lord’s"), QStringLiteral("the") }));
     }
 
+    // The word list the build wrote from bible.mdb holds the KJV's names and older forms.
+    void theBuiltBibleWordList()
+    {
+        const QString path = QStringLiteral(VESPERLINE_BUILT_BIBLE_WORDS);
+        if (!QFile::exists(path))
+            QSKIP("This build tree has no reference data.");
+        const spelling::WordListRead read = spelling::readWordList(path);
+        QCOMPARE(read.problem, QString());
+        QVERIFY(read.words.size() > 10000);
+        for (const char *form : { "melchizedek", "mephibosheth", "sheweth", "thee", "hath", "selah",
+                                  "shepherd", "abraham’s" })
+            QVERIFY2(read.words.contains(QLatin1String(form)), form);
+        spelling::SpellChecker checker;
+        QCOMPARE(checker.loadDictionary(americanDictionary()), QString());
+        checker.setBibleWords(read.words);
+        QCOMPARE(flagged(checker, QStringLiteral("Mephibosheth sheweth thee; Selah. A shepard.")),
+                 QStringList({ QStringLiteral("shepard") }));
+    }
+
     void dictionariesAreFoundAndChosen()
     {
         QTemporaryDir dir;
