@@ -191,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(read.words.size() > 10000);
         for (const char *form : { "melchizedek", "mephibosheth", "sheweth", "thee", "hath", "selah",
                                   "shepherd", "abraham’s" })
-            QVERIFY2(read.words.contains(QLatin1String(form)), form);
+            QVERIFY2(read.words.contains(QString::fromUtf8(form)), form);
         spelling::SpellChecker checker;
         QCOMPARE(checker.loadDictionary(americanDictionary()), QString());
         checker.setBibleWords(read.words);
