@@ -118,9 +118,12 @@ void checkSermonProgram(benchmark::State &state)
                                    .filePath(QLatin1String(spelling::bibleWordsFileName)))
             .words;
     qsizetype unknown = 0;
+    std::unique_ptr<spelling::SpellChecker> checker;
     for (auto _ : state) {
         state.PauseTiming();
-        auto checker = std::make_unique<spelling::SpellChecker>();
+        // The last round's checker goes outside the timing: freeing a dictionary is no part
+        // of a check.
+        checker = std::make_unique<spelling::SpellChecker>();
         if (!checker->loadDictionary(aff).isEmpty()) {
             state.SkipWithError("no en_US dictionary");
             return;

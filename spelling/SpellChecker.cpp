@@ -101,6 +101,7 @@ QString SpellChecker::loadDictionary(const QString &affPath)
 {
     m_dictionary.reset();
     m_verdicts.clear();
+    m_known.clear();
     auto dictionary = std::make_unique<nuspell::Dictionary>();
     try {
         dictionary->load_aff_dic(std::filesystem::path(affPath.toStdString()));
@@ -114,6 +115,7 @@ QString SpellChecker::loadDictionary(const QString &affPath)
 
 void SpellChecker::setBibleWords(const QStringList &words)
 {
+    m_known.clear();
     m_bibleWords = lowerCaseSet(words);
     m_bibleWordList = QStringList(m_bibleWords.cbegin(), m_bibleWords.cend());
     m_bibleWordList.sort();
@@ -121,6 +123,7 @@ void SpellChecker::setBibleWords(const QStringList &words)
 
 void SpellChecker::setPersonalWords(const QStringList &words)
 {
+    m_known.clear();
     m_personalInOrder = words;
     m_personalWords = lowerCaseSet(words);
 }
@@ -132,10 +135,12 @@ void SpellChecker::addPersonalWord(const QString &word)
         return;
     m_personalWords.insert(lower);
     m_personalInOrder.append(word);
+    m_known.clear();
 }
 
 void SpellChecker::ignoreAll(const QString &word)
 {
+    m_known.clear();
     m_ignored.insert(withPlainApostrophes(word).toLower());
 }
 
@@ -158,7 +163,21 @@ bool SpellChecker::dictionaryKnows(const QString &word) const
 
 bool SpellChecker::isKnown(QStringView word) const
 {
-    if (!m_dictionary || word.isEmpty() || isCapitalsOnly(word))
+    if (!m_dictionary || word.isEmpty())
+        return true;
+    // A sermon uses the same words again and again: each is judged once.
+    const QString key = word.toString();
+    const auto known = m_known.constFind(key);
+    if (known != m_known.cend())
+        return *known;
+    const bool verdict = judge(word);
+    m_known.insert(key, verdict);
+    return verdict;
+}
+
+bool SpellChecker::judge(QStringView word) const
+{
+    if (isCapitalsOnly(word))
         return true;
     const QString plain = withPlainApostrophes(word);
     if (isListed(plain.toLower()) || dictionaryKnows(plain))

@@ -51,6 +51,7 @@ public:
     QList<WordSpan> misspellings(QStringView text) const;
 
 private:
+    bool judge(QStringView word) const;
     bool isListed(const QString &lowerWord) const;
     bool dictionaryKnows(const QString &word) const;
 
@@ -61,6 +62,7 @@ private:
     QStringList m_personalInOrder; // as the user added them
     QSet<QString> m_ignored; // lower case
     mutable QHash<QString, bool> m_verdicts; // the dictionary's answer for each word asked
+    mutable QHash<QString, bool> m_known; // isKnown's answer for each word asked
 };
 
 } // namespace spelling
