@@ -4,6 +4,7 @@
 
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <limits>
 
@@ -110,6 +111,14 @@ void SpellingHighlighter::scheduleSlice()
 
 void SpellingHighlighter::checkWaitingBlock(const QTextBlock &block)
 {
+    // Most paragraphs have no unknown word and no underline to take away: they are marked
+    // checked without a re-highlight, which would lay them out again for nothing.
+    if (block.layout() && block.layout()->formats().isEmpty()
+        && m_checker.misspellings(block.text()).isEmpty()) {
+        checkOf(block)->waiting = false;
+        --m_waiting;
+        return;
+    }
     m_checkingNow = true;
     rehighlightBlock(block);
     m_checkingNow = false;
