@@ -46,6 +46,8 @@ frmMain::frmMain(Windows &windows)
     m_recovery->watch(RichTextBox1->document(), [this] { return m_document.fileName(); });
     connectHandlers();
     buildScriptureCheck();
+    buildEditingKeys();
+    buildSpelling();
     const QSize designClient(platform::twipsToPixels(kClientWidthTwips),
                              platform::twipsToPixels(kClientHeightTwips));
     growWithWindow(*centralWidget(), designClient);
@@ -71,6 +73,7 @@ void frmMain::Load()
     m_windows.forms().loaded(this);
     Form_Load();
     reportReferenceProblems(referenceProblems);
+    reportSpellingProblems();
 }
 
 void frmMain::Show()

@@ -49,6 +49,8 @@ class Windows;
 class frmSearchAll;
 struct SourcedPassage;
 class frmScriptureCheck;
+class SermonSpelling;
+class frmSpelling;
 
 // The one working window: the composition area with its formatting row on the left, the
 // four reference panels on the right, and the File, Format, Edit and Help menus. Handlers
@@ -135,6 +137,8 @@ public:
     QAction *mnuEditCut = nullptr;
     QAction *mnuEditCopy = nullptr;
     QAction *mnuEditPaste = nullptr;
+    QAction *mnuEditUndo = nullptr;
+    QAction *mnuEditRedo = nullptr;
     QMenu *mnuTools = nullptr;
     QAction *mnuToolsGoToReference = nullptr;
     QAction *mnuToolsSearchAll = nullptr;
@@ -142,6 +146,8 @@ public:
     QAction *mnuToolsCopyWithReference = nullptr;
     QAction *mnuToolsCheckScripture = nullptr;
     QAction *mnuToolsSpeakingRate = nullptr;
+    QAction *mnuToolsCheckSpelling = nullptr;
+    QMenu *mnuToolsSpellingLanguage = nullptr;
     QMenu *mnuHelp = nullptr;
     QAction *mnuHelpContents = nullptr;
     QAction *mnuHelpAbout = nullptr;
@@ -169,6 +175,8 @@ public:
     void mnuEditCut_Click();
     void mnuEditCopy_Click();
     void mnuEditPaste_Click();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
 
     void mnuAllCaps_Click();
     void mnuFont_Click();
@@ -195,6 +203,11 @@ public:
     void RichTextBox1_Change();
 
     void mnuToolsSpeakingRate_Click();
+    void mnuToolsCheckSpelling_Click();
+    void mnuToolsSpellingLanguage_Click(const QString &language);
+    // The spelling check of the composition area, and its window once it has been opened.
+    SermonSpelling &spelling() { return *m_spelling; }
+    frmSpelling *spellingWindow() const { return m_spellingWindow; }
 
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
@@ -283,6 +296,13 @@ private:
     // The Check Scripture item and the live references of the composition area, over the
     // verses of the Bible database.
     void buildScriptureCheck();
+    // The standard keys of the menus, Undo and Redo, and where the keys act
+    // (EditingKeys.cpp).
+    void buildEditingKeys();
+    // Spelling as you type, the spelling window and the choice of dictionary
+    // (SpellingCommands.cpp).
+    void buildSpelling();
+    void reportSpellingProblems();
 
     std::unique_ptr<scripture::VerseStore> m_verses;
     frmScriptureCheck *m_scriptureCheck = nullptr; // a child of the window, made on first use
@@ -300,6 +320,8 @@ private:
     // Ended before the window's children go: the focus moves while they are destroyed.
     QMetaObject::Connection m_focusWatch;
     frmSearchAll *m_searchAll = nullptr; // a child window, deleted with this one
+    SermonSpelling *m_spelling = nullptr; // a child of the window
+    frmSpelling *m_spellingWindow = nullptr; // a child window, made on first use
 };
 
 } // namespace app

@@ -68,6 +68,10 @@ IN_PROCESS = [
      "scripturecheck:program", "scripturecheck:floor", 1.5),
     ("Scan a 10,000-word sermon for 60 references in mixed forms", "bench_scripturecheck",
      "referencescan:program", "referencescan:floor", 1.5),
+    ("Keystroke in a 5 MB sermon, to the repaint, spelling on (floor: off)", "bench_spelling",
+     "keystroke/5MB:program", "keystroke/5MB:floor", 1.1),
+    ("Spelling check of a 10,000-word sermon from cold (floor: nuspell alone)", "bench_spelling",
+     "check10000words:program", "check10000words:floor", 1.3),
     # What a user feels: writing, scrolling, the first switch, the Help menu's screens, Exit's
     # save, the whole-text commands and the memory a large sermon takes.
     ("Keystroke in a 5 MB sermon, to the repaint", "bench_editing",

@@ -193,20 +193,21 @@ private Q_SLOTS:
                              "Save &As...",    "Export as &PDF...", "Export as &OpenDocument...",
                              "Page &Setup...", "Print Pre&view...", "&Print...",
                              "E&xit" }
-            << QStringList { "", "", "", "", "", "", "", "", "", "" };
+            << QStringList { "Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "",
+                             "",       "",       "",       "Ctrl+P",       "Ctrl+Q" };
         QTest::newRow("Format") << "Format"
                                 << QStringList { "mnuAllCaps",   "mnuFont",      "mnuBold",
                                                  "mnuUnderline", "mnuFindText3", "mnuItalic" }
                                 << QStringList { "&All Caps",  "&Font", "&Bold",
                                                  "&underline", "Fin&d", "&Italic" }
-                                << QStringList { "", "", "", "", "", "" };
+                                << QStringList { "", "", "Ctrl+B", "Ctrl+U", "Ctrl+F", "Ctrl+I" };
         QTest::newRow("Edit") << "&Edit"
                               << QStringList { "mnuClearAll", "mnuEditCut", "mnuEditCopy",
                                                "mnuEditPaste" }
                               << QStringList { "C&lear All", "Cu&t", "&Copy", "&Paste" }
                               << QStringList { "", "Ctrl+X", "Ctrl+C", "Ctrl+V" };
         QTest::newRow("Help") << "&Help" << QStringList { "mnuHelpContents", "mnuHelpAbout" }
-                              << QStringList { "&Contents", "&About " } << QStringList { "", "" };
+                              << QStringList { "&Contents", "&About " } << QStringList { "F1", "" };
     }
 
     void menus()
@@ -221,9 +222,11 @@ private Q_SLOTS:
             if (title->text() == menu)
                 found = title->menu();
         QVERIFY(found);
+        // The designed items come first, in their order; the commands added after them (Edit >
+        // Undo and Redo, ...) are checked by their own suites.
         const QList<QAction *> actions = found->actions();
-        QCOMPARE(actions.size(), items.size());
-        for (int i = 0; i < actions.size(); ++i) {
+        QVERIFY(actions.size() >= items.size());
+        for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(actions[i]->objectName(), items[i]);
             QCOMPARE(actions[i]->text(), captions[i]);
             QCOMPARE(actions[i]->shortcut().toString(), shortcuts[i]);
