@@ -43,7 +43,7 @@ frmMain::frmMain(Windows &windows)
     buildControls();
     buildMenus();
     m_recovery = new SermonRecovery(windows.services().recoveryFolder, this);
-    m_recovery->watch(RichTextBox1->document(), [this] { return m_document.fileName(); });
+    m_recovery->watch(RichTextBox1->document(), &m_document);
     connectHandlers();
     buildScriptureCheck();
     const QSize designClient(platform::twipsToPixels(kClientWidthTwips),
@@ -51,6 +51,7 @@ frmMain::frmMain(Windows &windows)
     growWithWindow(*centralWidget(), designClient);
     buildZoomCommands();
     buildStatusLine();
+    reportSafetyCopies();
     // The animated close shrinks the window to less than the menu bar and the status line
     // need; the layout must not hold it larger.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);

@@ -289,6 +289,8 @@ private:
 
     // Puts a recovery file's sermon into the composition area as an unsaved document.
     [[nodiscard]] bool restoreSermon(const QString &recoveryFile);
+    // Says in the status line when the safety copy of unsaved edits cannot be written.
+    void reportSafetyCopies();
 
     Windows &m_windows;
     editor::Document m_document;
