@@ -7,6 +7,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "recovery/SermonVersions.h"
 
 #include <QLocale>
 #include <QStatusBar>
@@ -45,6 +46,8 @@ QString setAsideNote(const QStringList &paths)
 
 void frmMain::RecoverSermons()
 {
+    // Start-up's housekeeping: versions past keeping go, as do set-aside sermons below.
+    m_versions->pruneAll();
     recovery::RecoveryFolder *folder = m_recovery->folder();
     if (!folder)
         return;

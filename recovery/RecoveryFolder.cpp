@@ -156,7 +156,7 @@ void RecoveryFolder::removeSetAsideOlderThan(int days) const
     }
 }
 
-QString defaultRecoveryFolder()
+QString userStateFolder()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     const QString state = QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation);
@@ -166,7 +166,12 @@ QString defaultRecoveryFolder()
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
 #endif
-    return state + QStringLiteral("/Vesperline/recovery");
+    return state + QStringLiteral("/Vesperline");
+}
+
+QString defaultRecoveryFolder()
+{
+    return userStateFolder() + QStringLiteral("/recovery");
 }
 
 } // namespace recovery

@@ -86,7 +86,9 @@ private:
     Clock m_clock = systemClock();
 };
 
-// The user's state folder for recovery files (~/.local/state/Vesperline/recovery by default).
+// The program's folder in the user's state folder (~/.local/state/Vesperline by default).
+QString userStateFolder();
+// The folder of recovery files in it (~/.local/state/Vesperline/recovery).
 QString defaultRecoveryFolder();
 
 } // namespace recovery

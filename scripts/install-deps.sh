@@ -7,6 +7,7 @@ packages=(
     # build
     g++ cmake ninja-build pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev libsqlite3-dev
+    libdtl-dev                                 # word comparison of sermon versions (header only)
     # fonts with the design's metrics
     fonts-liberation2 fonts-dejavu-core
     # the reference-data builder and the public-domain texts it reads
