@@ -32,11 +32,15 @@ void SermonRecovery::watch(const QTextDocument *content, const editor::Document 
     m_content = content;
     m_document = document;
     m_copier = std::make_unique<editor::SnapshotCopier>(*content);
-    // What was copied so far may no longer be what the document holds.
-    connect(content, &QTextDocument::contentsChange, this, [this] {
+    // What was copied so far may no longer be what the document holds, and the paragraph the
+    // copy goes on from may be gone: every change (a replaced or cleared document too) starts
+    // it again.
+    const auto startAgain = [this] {
         if (m_copying)
             m_copier->restart();
-    });
+    };
+    connect(content, &QTextDocument::contentsChange, this, startAgain);
+    connect(content, &QTextDocument::contentsChanged, this, startAgain);
 }
 
 void SermonRecovery::scheduleWrite()
