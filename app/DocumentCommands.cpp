@@ -125,6 +125,7 @@ bool frmMain::SaveDocument(const QString &fileName)
         format = CommonDialog1.FilterIndex == kRichTextFilter ? editor::FileFormat::RichText
                                                               : editor::FileFormat::PlainText;
     }
+    keepPreviousVersion(target);
     const QString failure = editor::saveDocument(*RichTextBox1, target, format);
     if (!failure.isEmpty()) {
         m_windows.services().dialogs.messageBox(saveFailureText(target, failure),

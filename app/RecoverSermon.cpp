@@ -7,8 +7,10 @@
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "recovery/SermonVersions.h"
 
 #include <QLocale>
+#include <QStatusBar>
 
 namespace app {
 
@@ -24,6 +26,14 @@ QString recoverQuestion(const QDateTime &written)
         .arg(QLocale().toString(written, QLocale::ShortFormat));
 }
 
+QString safetyCopyFailure(const QString &reason)
+{
+    return QStringLiteral("Could not keep a safety copy: ") + reason;
+}
+
+// Long enough to be read; the counts of the status line come back afterwards.
+constexpr int kFailureShownMilliseconds = 20000;
+
 QString setAsideNote(const QStringList &paths)
 {
     return (paths.size() == 1
@@ -36,6 +46,8 @@ QString setAsideNote(const QStringList &paths)
 
 void frmMain::RecoverSermons()
 {
+    // Start-up's housekeeping: versions past keeping go, as do set-aside sermons below.
+    m_versions->pruneAll();
     recovery::RecoveryFolder *folder = m_recovery->folder();
     if (!folder)
         return;
@@ -72,6 +84,8 @@ bool frmMain::restoreSermon(const QString &recoveryFile)
     m_document.setIgnoreNextChange(true);
     RichTextBox1->setHtml(sermon->html);
     m_document.setFileName(sermon->documentFile);
+    // Save writes the sermon as its file was: a rich text sermon stays rich text.
+    m_document.setFormat(sermon->format);
     setWindowTitle(
         QStringLiteral("Text Editor - ")
         + (sermon->documentFile.isEmpty() ? QStringLiteral("Untitled") : sermon->documentFile));
@@ -80,6 +94,17 @@ bool frmMain::restoreSermon(const QString &recoveryFile)
     // This program's own recovery file holds it before the old one goes.
     m_recovery->writeNow();
     return true;
+}
+
+void frmMain::reportSafetyCopies()
+{
+    connect(m_recovery, &SermonRecovery::writeFailed, this, [this](const QString &reason) {
+        statusBar()->showMessage(safetyCopyFailure(reason), kFailureShownMilliseconds);
+    });
+    connect(m_recovery, &SermonRecovery::writeRecovered, this, [this] {
+        if (statusBar()->currentMessage().startsWith(safetyCopyFailure(QString())))
+            statusBar()->clearMessage();
+    });
 }
 
 } // namespace app

@@ -123,6 +123,7 @@ void frmMain::mnuFileExit_Click()
                 CommonDialog1.Filter = fileFilter();
                 CommonDialog1.Flags = 0;
                 CommonDialog1.ShowSave();
+                keepPreviousVersion(CommonDialog1.FileName);
                 const QString failure = RichTextBox1->saveFile(CommonDialog1.FileName, 0);
                 if (!failure.isEmpty()) {
                     // The sermon was not saved: say so and keep the window open.

@@ -6,6 +6,7 @@
 #include "platform/FormGeometry.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "recovery/SermonVersions.h"
 #include "scripture/VerseStore.h"
 #include "widgets/RainButton.h"
 
@@ -43,7 +44,8 @@ frmMain::frmMain(Windows &windows)
     buildControls();
     buildMenus();
     m_recovery = new SermonRecovery(windows.services().recoveryFolder, this);
-    m_recovery->watch(RichTextBox1->document(), [this] { return m_document.fileName(); });
+    m_recovery->watch(RichTextBox1->document(), &m_document);
+    m_versions = std::make_unique<recovery::SermonVersions>(windows.services().versionsFolder);
     connectHandlers();
     buildScriptureCheck();
     buildEditingKeys();
@@ -53,6 +55,7 @@ frmMain::frmMain(Windows &windows)
     growWithWindow(*centralWidget(), designClient);
     buildZoomCommands();
     buildStatusLine();
+    reportSafetyCopies();
     // The animated close shrinks the window to less than the menu bar and the status line
     // need; the layout must not hold it larger.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -89,6 +92,7 @@ void frmMain::connectHandlers()
     connect(mnuFileOpen, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
     connect(mnuSaveFile, &QAction::triggered, this, &frmMain::mnuSaveFile_Click);
     connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
+    connect(mnuFileVersions, &QAction::triggered, this, &frmMain::mnuFileVersions_Click);
     connect(mnuFileExportPdf, &QAction::triggered, this, &frmMain::mnuFileExportPdf_Click);
     connect(mnuFileExportOpenDocument, &QAction::triggered, this,
             &frmMain::mnuFileExportOpenDocument_Click);

@@ -25,6 +25,9 @@ class RichTextBox;
 namespace platform {
 class SessionEnd;
 }
+namespace recovery {
+class SermonVersions;
+}
 namespace reference {
 class DataControl;
 struct SourceDefinition;
@@ -51,6 +54,7 @@ struct SourcedPassage;
 class frmScriptureCheck;
 class SermonSpelling;
 class frmSpelling;
+class frmVersions;
 
 // The one working window: the composition area with its formatting row on the left, the
 // four reference panels on the right, and the File, Format, Edit and Help menus. Handlers
@@ -119,6 +123,7 @@ public:
     QAction *mnuFileOpen = nullptr;
     QAction *mnuSaveFile = nullptr;
     QAction *mnuFileSaveAs = nullptr;
+    QAction *mnuFileVersions = nullptr;
     QAction *mnuFileExportPdf = nullptr;
     QAction *mnuFileExportOpenDocument = nullptr;
     QAction *mnuFilePageSetup = nullptr;
@@ -160,6 +165,7 @@ public:
     void mnuFileOpen_Click();
     void mnuSaveFile_Click();
     void mnuFileSaveAs_Click();
+    void mnuFileVersions_Click();
     void mnuFileExportPdf_Click();
     void mnuFileExportOpenDocument_Click();
     void mnuFilePageSetup_Click();
@@ -246,6 +252,13 @@ public:
     void RecoverSermons();
     SermonRecovery &recovery() { return *m_recovery; }
 
+    // The versions of saved sermons, and the Versions window once it has been opened.
+    recovery::SermonVersions &versions() { return *m_versions; }
+    frmVersions *versionsWindow() const { return m_versionsWindow; }
+    // Puts a kept version of the sermon into the composition area as one edit that Undo
+    // takes back; the document counts as changed, and nothing is written until Save.
+    void restoreVersion(const QString &path);
+
     [[nodiscard]] bool SaveChanges();
     void coolCloseForm(QWidget &closeForm, qint16 speed);
 
@@ -309,6 +322,13 @@ private:
 
     // Puts a recovery file's sermon into the composition area as an unsaved document.
     [[nodiscard]] bool restoreSermon(const QString &recoveryFile);
+    // Says in the status line when the safety copy of unsaved edits cannot be written.
+    void reportSafetyCopies();
+    // Keeps the file at `target` as a version before a save replaces it (every save's first
+    // step); a version that cannot be kept is said in the status line and the save goes on.
+    void keepPreviousVersion(const QString &target);
+    std::unique_ptr<recovery::SermonVersions> m_versions;
+    frmVersions *m_versionsWindow = nullptr; // a child window, made on first use
 
     Windows &m_windows;
     editor::Document m_document;

@@ -325,6 +325,7 @@ void frmMain::buildMenus()
     mnuFileOpen = item(mnuFile, "mnuFileOpen", QStringLiteral("&Open..."));
     mnuSaveFile = item(mnuFile, "mnuSaveFile", QStringLiteral("&Save"));
     mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."));
+    mnuFileVersions = item(mnuFile, "mnuFileVersions", QStringLiteral("&Versions..."));
     mnuFileExportPdf = item(mnuFile, "mnuFileExportPdf", QStringLiteral("Export as &PDF..."));
     mnuFileExportOpenDocument =
         item(mnuFile, "mnuFileExportOpenDocument", QStringLiteral("Export as &OpenDocument..."));

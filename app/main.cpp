@@ -17,6 +17,7 @@
 #include "platform/System.h"
 #include "printing/PagePrinter.h"
 #include "recovery/RecoveryFolder.h"
+#include "recovery/SermonVersions.h"
 
 #include <QApplication>
 #include <QDate>
@@ -52,7 +53,8 @@ int main(int argc, char *argv[])
                                   clipboard,
                                   launcher,
                                   platform::dataFolderBesideExecutable(),
-                                  recovery::defaultRecoveryFolder() };
+                                  recovery::defaultRecoveryFolder(),
+                                  recovery::defaultVersionsFolder() };
 
     app::Windows windows(services);
     // Qt does not close the windows when the desktop session ends; the main window is asked.

@@ -15,7 +15,9 @@ void QuietSystem::doEvents()
 }
 
 BenchDesktop::BenchDesktop(const QString &dataFolder)
-    : services { dialogs, screen, system, settings, printer, clipboard, launcher, dataFolder, {} }
+    : services {
+        dialogs, screen, system, settings, printer, clipboard, launcher, dataFolder, {}, {}
+    }
 { }
 
 } // namespace bench

@@ -13,10 +13,12 @@
 #include "app/SermonRecovery.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
+#include "editor/DocumentFile.h"
 #include "editor/RichTextBox.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QProcess>
@@ -96,11 +98,11 @@ struct ProgramWindow
 {
     ProgramWindow()
         : desktop(QStringLiteral(VESPERLINE_BENCH_DATA_DIR))
-        , services { desktop.dialogs,   desktop.screen,
-                     desktop.system,    desktop.settings,
-                     desktop.printer,   desktop.clipboard,
-                     desktop.launcher,  desktop.services.dataFolder,
-                     recoveryDir.path() }
+        , services { desktop.dialogs,    desktop.screen,
+                     desktop.system,     desktop.settings,
+                     desktop.printer,    desktop.clipboard,
+                     desktop.launcher,   desktop.services.dataFolder,
+                     recoveryDir.path(), recoveryDir.filePath(QStringLiteral("versions")) }
         , windows(services)
         , window(windows.main())
         , box(*window.RichTextBox1)
@@ -217,9 +219,10 @@ void keystrokeFloor(benchmark::State &state, int megabytes)
     labelLayout(state, edit);
 }
 
-// The keystroke after which typing has paused long enough for the recovery file: the pause
-// is shortened to nothing, so the write is taken during this keystroke's event pass. The
-// worker's writing to disk is waited for outside the timing (it runs on its own thread).
+// The keystroke during which the safety copy starts: the pause is shortened to nothing, so
+// the copy starts in this keystroke's event pass (its first slice; the others come in later
+// passes between events). The rest of the copy and the worker's HTML and writing are waited
+// for outside the timing.
 void keystrokeWithRecoveryWrite(benchmark::State &state, int megabytes)
 {
     ProgramWindow &main = program();
@@ -338,6 +341,48 @@ void exitSaveFloor(benchmark::State &state, int megabytes)
     }
     state.SetLabel(qPrintable(QStringLiteral("%1 MB of HTML")
                                   .arg(double(QFileInfo(path).size()) / kMegabyte, 0, 'f', 1)));
+}
+
+// ----- Save with the previous version kept -----------------------------------------------
+
+// File > Save of a named 5 MB sermon over its former file of the same size: every save keeps
+// that file as a version first (the versions are removed again untimed, so none is ever the
+// same bytes as the file and skipped).
+void saveWithVersionProgram(benchmark::State &state, int megabytes)
+{
+    ProgramWindow &main = program();
+    main.openSermon(megabytes);
+    const QString path = main.recoveryDir.filePath(QStringLiteral("saved.txt"));
+    main.window.document().setFileName(path);
+    if (!editor::saveDocument(main.box, path, editor::FileFormat::PlainText).isEmpty())
+        state.SkipWithError("the former file cannot be written");
+    const QString versions = main.services.versionsFolder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(versions).removeRecursively();
+        main.window.document().setChanged(true);
+        state.ResumeTiming();
+        main.window.mnuSaveFile_Click();
+    }
+    state.SetLabel(qPrintable(
+        QStringLiteral("versions kept: %1")
+            .arg(QDir(versions).exists() ? QStringLiteral("yes") : QStringLiteral("no"))));
+    QDir(versions).removeRecursively();
+    main.window.document().setFileName(QString());
+}
+
+// The same save without keeping the version: the document written as Save writes it, over
+// the same former file.
+void saveWithoutVersionFloor(benchmark::State &state, int megabytes)
+{
+    ProgramWindow &main = program();
+    main.openSermon(megabytes);
+    const QString path = main.recoveryDir.filePath(QStringLiteral("saved.txt"));
+    for (auto _ : state) {
+        const QString failure = editor::saveDocument(main.box, path, editor::FileFormat::PlainText);
+        if (!failure.isEmpty())
+            state.SkipWithError(qPrintable(failure));
+    }
 }
 
 // ----- Peak memory with a 50 MB sermon open --------------------------------------------
@@ -483,6 +528,8 @@ int main(int argc, char **argv)
     registerPair("keystroke/5MB", keystrokeProgram, keystrokeFloor, 5);
     registerPair("keystroke/50MB", keystrokeProgram, keystrokeFloor, 50);
     registerPair("keystroke+recovery/5MB", keystrokeWithRecoveryWrite, keystrokeFloor, 5);
+    registerPair("keystroke+recovery/50MB", keystrokeWithRecoveryWrite, keystrokeFloor, 50);
+    registerPair("save+version/5MB", saveWithVersionProgram, saveWithoutVersionFloor, 5);
     registerPair("pagedown/50MB", pageDownProgram, pageDownFloor, 50);
     registerPair("exitsave/5MB", exitSaveProgram, exitSaveFloor, 5);
     registerPair("peakmemory/50MB", peakMemoryProgram, peakMemoryFloor, 50, true);

@@ -26,6 +26,8 @@ struct Services
     QString dataFolder;
     // Where the recovery file of unsaved edits goes (the user's state folder); empty for none.
     QString recoveryFolder;
+    // Where the versions of saved sermons are kept (beside the recovery folder); empty for none.
+    QString versionsFolder;
 };
 
 } // namespace platform

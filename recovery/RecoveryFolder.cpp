@@ -1,11 +1,12 @@
 #include "recovery/RecoveryFolder.h"
 
+#include "editor/WholeFileWrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -16,7 +17,12 @@ namespace {
 const QString kOwnPrefix = QStringLiteral("sermon-");
 const QString kSetAsidePrefix = QStringLiteral("set-aside-");
 const QString kSuffix = QStringLiteral(".recovery");
-const QByteArray kMagic = "Vesperline recovery 1\n";
+// Version 1 held the file name and the HTML; version 2 adds the file's format after the name.
+// Both are read, so a sermon left by an older program is still offered.
+const QByteArray kMagic1 = "Vesperline recovery 1\n";
+const QByteArray kMagic = "Vesperline recovery 2\n";
+const QByteArray kRichText = "rich-text";
+const QByteArray kPlainText = "plain-text";
 
 QString lockPath(const QString &path)
 {
@@ -58,16 +64,12 @@ RecoveryFolder::~RecoveryFolder() = default;
 
 QString RecoveryFolder::writeOwn(const RecoveredSermon &sermon) const
 {
-    QSaveFile file(m_ownPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(kMagic);
-    file.write(QUrl::toPercentEncoding(sermon.documentFile));
-    file.write("\n");
-    file.write(sermon.html.toUtf8());
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    // Every write checked: a full disk must not leave a truncated copy in place of a whole one.
+    return editor::writeWholeFile(
+        m_ownPath,
+        { kMagic, QUrl::toPercentEncoding(sermon.documentFile), "\n",
+          sermon.format == editor::FileFormat::RichText ? kRichText : kPlainText, "\n",
+          sermon.html.toUtf8() });
 }
 
 void RecoveryFolder::removeOwn() const
@@ -99,15 +101,26 @@ std::optional<RecoveredSermon> RecoveryFolder::read(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    if (!bytes.startsWith(kMagic))
+    const bool first = bytes.startsWith(kMagic1);
+    if (!first && !bytes.startsWith(kMagic))
         return std::nullopt;
     const qsizetype nameEnd = bytes.indexOf('\n', kMagic.size());
     if (nameEnd < 0)
         return std::nullopt;
-    return RecoveredSermon {
-        QUrl::fromPercentEncoding(bytes.mid(kMagic.size(), nameEnd - kMagic.size())),
-        QString::fromUtf8(bytes.constData() + nameEnd + 1, bytes.size() - nameEnd - 1)
-    };
+    RecoveredSermon sermon;
+    sermon.documentFile =
+        QUrl::fromPercentEncoding(bytes.mid(kMagic.size(), nameEnd - kMagic.size()));
+    qsizetype htmlStart = nameEnd + 1;
+    if (!first) {
+        const qsizetype formatEnd = bytes.indexOf('\n', htmlStart);
+        if (formatEnd < 0)
+            return std::nullopt;
+        if (bytes.sliced(htmlStart, formatEnd - htmlStart) == kRichText)
+            sermon.format = editor::FileFormat::RichText;
+        htmlStart = formatEnd + 1;
+    }
+    sermon.html = QString::fromUtf8(bytes.constData() + htmlStart, bytes.size() - htmlStart);
+    return sermon;
 }
 
 QString RecoveryFolder::setAside(const LeftBehind &sermon) const
@@ -120,6 +133,10 @@ QString RecoveryFolder::setAside(const LeftBehind &sermon) const
             dir.filePath(kSetAsidePrefix + stamp + QLatin1Char('-') + QString::number(n) + kSuffix);
     if (!QFile::rename(sermon.path(), target))
         return {};
+    // The week is counted from now: a rename keeps the time of the crash, which may be long ago.
+    QFile file(target);
+    if (file.open(QIODevice::ReadWrite))
+        (void)file.setFileTime(m_clock(), QFileDevice::FileModificationTime);
     return target;
 }
 
@@ -130,7 +147,7 @@ void RecoveryFolder::remove(const LeftBehind &sermon) const
 
 void RecoveryFolder::removeSetAsideOlderThan(int days) const
 {
-    const QDateTime limit = QDateTime::currentDateTime().addDays(-days);
+    const QDateTime limit = m_clock().addDays(-days);
     const QFileInfoList files =
         QDir(m_folder).entryInfoList({ kSetAsidePrefix + QLatin1Char('*') + kSuffix }, QDir::Files);
     for (const QFileInfo &file : files) {
@@ -139,7 +156,7 @@ void RecoveryFolder::removeSetAsideOlderThan(int days) const
     }
 }
 
-QString defaultRecoveryFolder()
+QString userStateFolder()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     const QString state = QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation);
@@ -149,7 +166,12 @@ QString defaultRecoveryFolder()
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
 #endif
-    return state + QStringLiteral("/Vesperline/recovery");
+    return state + QStringLiteral("/Vesperline");
+}
+
+QString defaultRecoveryFolder()
+{
+    return userStateFolder() + QStringLiteral("/recovery");
 }
 
 } // namespace recovery

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "editor/Document.h"
+#include "recovery/Clock.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -11,12 +14,13 @@ class QLockFile;
 
 namespace recovery {
 
-// What a recovery file holds: the document's file name (empty while untitled) and its content
-// as rich text (HTML).
+// What a recovery file holds: the document's file name (empty while untitled), the format its
+// file is written in, and its content as rich text (HTML).
 struct RecoveredSermon
 {
     QString documentFile;
     QString html;
+    editor::FileFormat format = editor::FileFormat::PlainText;
 };
 
 // A recovery file whose program is no longer running. Holds that file's lock until it is set
@@ -49,6 +53,8 @@ public:
     ~RecoveryFolder();
 
     const QString &folder() const { return m_folder; }
+    // What dates the set-aside files; the system clock unless a test sets another.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
     const QString &ownPath() const { return m_ownPath; }
 
     // Replaces the program's own recovery file at once as a whole (never half written).
@@ -63,22 +69,26 @@ public:
 
     [[nodiscard]] static std::optional<RecoveredSermon> read(const QString &path);
 
-    // Renames the file to a dated name in the same folder, where it stays for a week, and lets
-    // its lock go. Returns the new path, or an empty string when it could not be renamed.
+    // Renames the file to a name dated by its crash in the same folder, where it stays for a
+    // week from now, and lets its lock go. Returns the new path, or an empty string when it
+    // could not be renamed.
     [[nodiscard]] QString setAside(const LeftBehind &sermon) const;
     // Removes the file and lets its lock go.
     void remove(const LeftBehind &sermon) const;
 
-    // Removes set-aside files older than `days`.
+    // Removes the files set aside more than `days` ago.
     void removeSetAsideOlderThan(int days) const;
 
 private:
     QString m_folder;
     QString m_ownPath;
     std::unique_ptr<QLockFile> m_ownLock;
+    Clock m_clock = systemClock();
 };
 
-// The user's state folder for recovery files (~/.local/state/Vesperline/recovery by default).
+// The program's folder in the user's state folder (~/.local/state/Vesperline by default).
+QString userStateFolder();
+// The folder of recovery files in it (~/.local/state/Vesperline/recovery).
 QString defaultRecoveryFolder();
 
 } // namespace recovery

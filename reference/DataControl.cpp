@@ -1,5 +1,6 @@
 #include "reference/DataControl.h"
 
+#include "reference/ReferenceDatabase.h"
 #include "reference/SqlText.h"
 
 #include <QFileInfo>
@@ -9,9 +10,6 @@
 namespace reference {
 
 namespace {
-
-// Far above the largest record (under 1 MB), far below what would exhaust memory.
-constexpr int maximumValueBytes = 16 * 1024 * 1024;
 
 // Empty when SQLite's quick check finds the file sound, else its first complaint.
 QString quickCheck(sqlite3 *db, const QString &table)
@@ -64,27 +62,13 @@ bool DataControl::open(const QString &path)
         m_error = QStringLiteral("the file %1 cannot be read").arg(path);
         return false;
     }
-    sqlite3 *db = nullptr;
-    const int opened =
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    m_db.reset(db);
-    if (opened != SQLITE_OK) {
+    if (openReferenceDatabase(path, m_db) != SQLITE_OK) {
         m_error = QStringLiteral("the file %1 cannot be opened (%2)")
-                      .arg(path, QString::fromUtf8(sqlite3_errmsg(db)));
+                      .arg(path, QString::fromUtf8(sqlite3_errmsg(m_db.get())));
         close();
         return false;
     }
-    // A reference file is outside input: no schema-defined function or view runs with the
-    // program's trust, the file cannot be changed through the schema, and no value is larger
-    // than any record of ours comes near.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, maximumValueBytes);
-    // Nothing writes a reference file while the program reads it (the builder writes a new
-    // file and renames it over the old one), so the shared lock is taken at the first read
-    // and kept until close. Otherwise every query locks, checks that the file is unchanged
-    // and unlocks again: system calls that cost more than reading a record.
-    sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    sqlite3 *db = m_db.get();
     // Damage inside the file shows only when the damaged page is read; a quick check now
     // (a few milliseconds for files of this size) reports it at opening instead of leaving
     // a view on a record it could not replace.

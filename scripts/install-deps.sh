@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev libsqlite3-dev
     # the spelling check: nuspell and an English Hunspell dictionary
     libnuspell-dev hunspell-en-us
+    libdtl-dev                                 # word comparison of sermon versions (header only)
     # fonts with the design's metrics
     fonts-liberation2 fonts-dejavu-core
     # the reference-data builder and the public-domain texts it reads

@@ -2,7 +2,8 @@
 # Crash recovery with the real program on a private X server: text typed into the sermon, the
 # program killed (SIGKILL), started again with the same home folder: the recovery question
 # comes and Yes brings the text back. Killed once more and answered No: the sermon stays in
-# the recovery folder under a dated name.
+# the recovery folder under a dated name. Then a rich text (.rtf) sermon: opened, typed into,
+# killed, recovered with Yes and saved: the file is still rich text.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/private-x.sh"
@@ -103,3 +104,42 @@ app=
 ls "$folder"/sermon-*.recovery >/dev/null 2>&1 && fail "a normal end left a recovery file"
 ls "$folder"/set-aside-*.recovery >/dev/null 2>&1 || fail "the dated file is gone"
 echo "program ended; the dated file stays"
+
+# 4. A rich text sermon: opened through File > Open, typed into, killed; recovered and saved
+# with File > Save, it is still rich text.
+sermon=$home/shepherd.rtf
+printf '{\\rtf1\\ansi {\\b The Good Shepherd}\\par}' >"$sermon"
+menu_command() { # key: the File menu's item with this mnemonic (the first of those that share it)
+    xdotool windowfocus --sync "$main" 2>/dev/null || true
+    xdotool key alt+f || true
+    sleep 0.3
+    xdotool key "$1" || true
+    sleep 0.2
+    xdotool key Return || true
+}
+start
+menu_command o
+dialog=$(wait_for '^Open$') || fail "no Open dialog"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+sleep 0.3
+xdotool type --delay 10 "$sermon"
+xdotool key Return
+wait_for "^Text Editor - $sermon\$" >/dev/null || fail "the rich text sermon did not open"
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool mousemove 150 300 click 1
+xdotool key ctrl+End
+xdotool type --delay 20 ' and the sheep'
+wait_for_file "$folder/sermon-*.recovery" "and the sheep" || fail "no recovery file of the rich text sermon"
+killed
+start
+answer Return
+wait_for "^Text Editor - $sermon\$" >/dev/null || fail "the caption does not name the recovered rich text sermon"
+main=$({ xdotool search --onlyvisible --class vesperline 2>/dev/null || true; } | head -n1)
+menu_command s
+for _ in $(seq 100); do grep -q 'and the sheep' "$sermon" && break; sleep 0.1; done
+grep -q 'and the sheep' "$sermon" || fail "File > Save did not write the recovered sermon"
+head -c 5 "$sermon" | grep -q '^{\\rtf' || fail "the recovered rich text sermon was saved as: $(head -c 40 "$sermon")"
+echo "the recovered rich text sermon was saved as rich text"
+exit_through_file_menu "$main" $app || fail "File > Exit did not end the program"
+wait $app || true
+app=

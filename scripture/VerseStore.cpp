@@ -1,5 +1,6 @@
 #include "scripture/VerseStore.h"
 
+#include "reference/ReferenceDatabase.h"
 #include "reference/SearchTables.h"
 
 #include <sqlite3.h>
@@ -9,14 +10,10 @@ namespace scripture {
 VerseStore::VerseStore(const QString &databasePath)
 {
     reference::SqliteDatabase db;
-    if (reference::openDatabase(databasePath.toUtf8().constData(), SQLITE_OPEN_READONLY, db)
-        != SQLITE_OK) {
+    if (reference::openReferenceDatabase(databasePath, db) != SQLITE_OK) {
         m_error = QStringLiteral("%1 cannot be opened.").arg(databasePath);
         return;
     }
-    // As the data controls do: the file is never written while the program runs, so the
-    // shared lock is taken once and kept instead of on every query.
-    sqlite3_exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     const QByteArray rangeSql = QByteArray("SELECT book, chapter, verse, text FROM ")
         + reference::searchtables::verses
         + " WHERE (book, chapter, verse) >= (?1, ?2, ?3) AND (book, chapter, verse) <= (?4, ?5, ?6)"

@@ -1,5 +1,6 @@
 #include "searchall/SearchIndex.h"
 
+#include "reference/ReferenceDatabase.h"
 #include "reference/SearchTables.h"
 #include "reference/SqlText.h"
 #include "scripture/BibleRecords.h"
@@ -18,7 +19,7 @@ namespace tables = reference::searchtables;
 reference::SqliteDatabase openReadOnly(const QString &path, const QByteArray &tablesJoined)
 {
     reference::SqliteDatabase db;
-    if (reference::openDatabase(path.toUtf8().constData(), SQLITE_OPEN_READONLY, db) != SQLITE_OK)
+    if (reference::openReferenceDatabase(path, db) != SQLITE_OK)
         return {};
     const QByteArray sql = QByteArray("SELECT 1 FROM ") + tablesJoined + " LIMIT 1";
     if (!reference::prepareStatement(db.get(), sql.constData()))

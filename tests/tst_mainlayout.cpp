@@ -183,18 +183,32 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("shortcuts");
 
-        QTest::newRow("File")
-            << "&File"
-            << QStringList { "mnuFileNew",       "mnuFileOpen",         "mnuSaveFile",
-                             "mnuFileSaveAs",    "mnuFileExportPdf",    "mnuFileExportOpenDocument",
-                             "mnuFilePageSetup", "mnuFilePrintPreview", "mnuFilePrint",
-                             "mnuFileExit" }
-            << QStringList { "&New",           "&Open...",          "&Save",
-                             "Save &As...",    "Export as &PDF...", "Export as &OpenDocument...",
-                             "Page &Setup...", "Print Pre&view...", "&Print...",
-                             "E&xit" }
-            << QStringList { "Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "",
-                             "",       "",       "",       "Ctrl+P",       "Ctrl+Q" };
+        QTest::newRow("File") << "&File"
+                              << QStringList { "mnuFileNew",
+                                               "mnuFileOpen",
+                                               "mnuSaveFile",
+                                               "mnuFileSaveAs",
+                                               "mnuFileVersions",
+                                               "mnuFileExportPdf",
+                                               "mnuFileExportOpenDocument",
+                                               "mnuFilePageSetup",
+                                               "mnuFilePrintPreview",
+                                               "mnuFilePrint",
+                                               "mnuFileExit" }
+                              << QStringList { "&New",
+                                               "&Open...",
+                                               "&Save",
+                                               "Save &As...",
+                                               "&Versions...",
+                                               "Export as &PDF...",
+                                               "Export as &OpenDocument...",
+                                               "Page &Setup...",
+                                               "Print Pre&view...",
+                                               "&Print...",
+                                               "E&xit" }
+                              << QStringList { "Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S",
+                                               "",       "",       "",       "",
+                                               "",       "Ctrl+P", "Ctrl+Q" };
         QTest::newRow("Format") << "Format"
                                 << QStringList { "mnuAllCaps",   "mnuFont",      "mnuBold",
                                                  "mnuUnderline", "mnuFindText3", "mnuItalic" }

@@ -2,6 +2,7 @@
 #include "MainWindowTest.h"
 #include "app/SermonRecovery.h"
 #include "app/frmMain.h"
+#include "editor/DocumentSnapshot.h"
 #include "editor/RichTextBox.h"
 #include "platform/SessionEnd.h"
 #include "recovery/RecoveryFolder.h"
@@ -9,9 +10,19 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
 
 using recovery::RecoveryFolder;
 
@@ -22,6 +33,37 @@ QByteArray contents(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Files this process writes may not grow beyond `bytes` while it lives (as a full disk); the
+// signal is ignored so that the write fails instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_savedHandler)(int) = nullptr;
+};
 
 class FakeSessionEnd final : public platform::SessionEnd
 {
@@ -55,13 +97,14 @@ class TestRecovery : public testing::MainWindowTest
 
     // A sermon left by a program that ended without removing its file: written, then its lock
     // let go as a killed program's lock is (its owner is gone).
-    QString leaveBehind(const QString &documentFile, const QString &html, int minutesAgo)
+    QString leaveBehind(const QString &documentFile, const QString &html, int minutesAgo,
+                        editor::FileFormat format = editor::FileFormat::PlainText)
     {
         QString path;
         {
             RecoveryFolder crashed(folder());
             path = crashed.ownPath();
-            if (!crashed.writeOwn({ documentFile, html }).isEmpty())
+            if (!crashed.writeOwn({ documentFile, html, format }).isEmpty())
                 return {};
         }
         QFile file(path);
@@ -218,6 +261,183 @@ private Q_SLOTS:
         m_main->mnuSaveFile_Click(); // no dialog: the document is named
         verifyPrompts();
         QCOMPARE(contents(sermon), QByteArray("The Lord is my shepherd\r\n"));
+    }
+
+    // The recovery file keeps the document's format, and the recovered sermon is saved in it.
+    void recoveredSermonIsSavedInItsFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("savedStart");
+        QTest::newRow("rich text stays rich")
+            << "shepherd.rtf" << QByteArray("{\\rtf1\\ansi {\\b The Good Shepherd}\\par}")
+            << QByteArray("{\\rtf");
+        QTest::newRow("plain text stays plain")
+            << "shepherd.txt" << QByteArray("The Good Shepherd\r\n")
+            << QByteArray("The Good Shepherd");
+    }
+
+    void recoveredSermonIsSavedInItsFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, savedStart);
+        QTemporaryDir dir;
+        const QString sermon = dir.filePath(name);
+        writeFile(sermon, original);
+        dialogs().expectOpen(sermon);
+        m_main->mnuFileOpen_Click();
+        m_main->RichTextBox1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m_main->RichTextBox1, QStringLiteral(" amen"));
+        QTRY_COMPARE(files().size(), 1);
+        m_main->recovery().waitForDisk();
+        const auto written = RecoveryFolder::read(m_main->recovery().folder()->ownPath());
+        QVERIFY(written);
+        QCOMPARE(written->format, m_main->document().format());
+
+        // The program dies with the sermon unsaved; the next one takes it up.
+        closeMainWindow();
+        init();
+        const QString left = leaveBehind(written->documentFile, written->html, 1, written->format);
+        dialogs().expectMessage(question(left), 36, QStringLiteral("Vesperline"), platform::vbYes);
+        m_main->RecoverSermons();
+        m_main->mnuSaveFile_Click();
+        verifyPrompts();
+        const QByteArray saved = contents(sermon);
+        QVERIFY2(saved.startsWith(savedStart), saved.left(40).constData());
+        QVERIFY(saved.contains("amen"));
+        QVERIFY(saved.contains("Good Shepherd"));
+    }
+
+    void anOldRecoveryFileIsStillRead()
+    {
+        QDir().mkpath(folder());
+        const QString path = QDir(folder()).filePath(QStringLiteral("old.recovery"));
+        writeFile(path, "Vesperline recovery 1\n%2Fhome%2Fa.txt\n<p>Amen</p>");
+        const auto read = RecoveryFolder::read(path);
+        QVERIFY(read);
+        QCOMPARE(read->documentFile, QStringLiteral("/home/a.txt"));
+        QCOMPARE(read->html, QStringLiteral("<p>Amen</p>"));
+        QCOMPARE(read->format, editor::FileFormat::PlainText);
+    }
+
+    // A sermon set aside after an old crash gets its week from the day it was set aside.
+    void setAsideWeekCountsFromSettingAside()
+    {
+        const QString left = leaveBehind(QString(), QStringLiteral("<p>Amen</p>"), 60 * 24 * 30);
+        const QString dated = setAsideName(left);
+        QDateTime now = QDateTime::currentDateTime();
+        m_main->recovery().folder()->setClock([&now] { return now; });
+        dialogs().expectMessage(question(left), 36, QStringLiteral("Vesperline"), platform::vbNo);
+        dialogs().expectMessage(QStringLiteral("The unsaved sermon was set aside for a week as:\r")
+                                    + dated,
+                                64, QStringLiteral("Vesperline"), platform::vbOK);
+        m_main->RecoverSermons();
+        verifyPrompts();
+        QVERIFY(QFile::exists(dated));
+
+        struct Start
+        {
+            int daysLater;
+            bool kept;
+        };
+        for (const Start start :
+             { Start { .daysLater = 0, .kept = true }, Start { .daysLater = 6, .kept = true },
+               Start { .daysLater = 8, .kept = false } }) {
+            now = QDateTime::currentDateTime().addDays(start.daysLater);
+            m_main->RecoverSermons(); // what each start does first
+            verifyPrompts();
+            QVERIFY2(QFile::exists(dated) == start.kept,
+                     qPrintable(QString::number(start.daysLater)));
+        }
+    }
+
+    // A safety copy that cannot be written is said once in the status line and tried again
+    // until it can.
+    void failedWriteIsReportedOnceAndRetried()
+    {
+        m_main->recovery().retryDelay = std::chrono::milliseconds(20);
+        QSignalSpy failures(&m_main->recovery(), &app::SermonRecovery::writeFailed);
+        {
+            const FileSizeLimit limit(16);
+            QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("Grace and peace"));
+            QTRY_VERIFY(m_main->statusBar()->currentMessage().startsWith(
+                QLatin1String("Could not keep a safety copy: ")));
+            QVERIFY(m_main->statusBar()->currentMessage().size()
+                    > QStringLiteral("Could not keep a safety copy: ").size());
+            QTest::qWait(200); // several retries, each failing
+            m_main->recovery().waitForDisk();
+        }
+        QCOMPARE(files(), QStringList());
+        QTRY_COMPARE(files().size(), 1);
+        m_main->recovery().waitForDisk();
+        QVERIFY(RecoveryFolder::read(m_main->recovery().folder()->ownPath())
+                    ->html.contains(QLatin1String("Grace and peace")));
+        QTRY_COMPARE(m_main->statusBar()->currentMessage(), QString());
+        QCOMPARE(failures.size(), 1);
+    }
+
+    // The copy is taken a paragraph at a time between events; an edit meanwhile starts it
+    // again, so the file holds the edit even where the copy had passed already.
+    void editDuringTheCopyStartsItAgain()
+    {
+        m_main->recovery().sliceBudget = std::chrono::microseconds(0);
+        QStringList paragraphs;
+        for (int i = 0; i < 300; ++i)
+            paragraphs << QStringLiteral("Paragraph %1").arg(i);
+        m_main->RichTextBox1->setText(paragraphs.join(QLatin1String("\r\n")));
+        m_main->document().setChanged(true);
+        m_main->recovery().scheduleWrite();
+        QCoreApplication::processEvents(); // the pause ends, the copy starts
+        QCoreApplication::processEvents();
+        m_main->recovery().delay = std::chrono::hours(1); // only the copy under way writes
+        QTextCursor start(m_main->RichTextBox1->document());
+        start.insertText(QStringLiteral("Edited "));
+        QCOMPARE(files(), QStringList()); // not done in one pass
+        QTRY_COMPARE(files().size(), 1);
+        m_main->recovery().waitForDisk();
+        const QString html = RecoveryFolder::read(m_main->recovery().folder()->ownPath())->html;
+        QVERIFY(html.contains(QLatin1String("Edited Paragraph 0")));
+        QVERIFY(html.contains(QLatin1String("Paragraph 299")));
+    }
+
+    // The copy, made on any thread, is the document's rich text: formats, alignment, lists.
+    void snapshotIsTheDocumentsRichText()
+    {
+        QTextDocument document;
+        document.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 13));
+        QTextCursor cursor(&document);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.insertText(QStringLiteral("The Good "), bold);
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        red.setFontItalic(true);
+        cursor.insertText(QStringLiteral("Shepherd"), red);
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        cursor.insertBlock(centred);
+        cursor.insertText(QStringLiteral("line\u2028break\ttab"));
+        cursor.insertBlock(QTextBlockFormat());
+        QTextListFormat bullets;
+        bullets.setStyle(QTextListFormat::ListDisc);
+        cursor.createList(bullets);
+        cursor.insertText(QStringLiteral("first"));
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("second"));
+        cursor.insertBlock(QTextBlockFormat());
+        cursor.insertText(QStringLiteral("after"));
+
+        editor::SnapshotCopier copier(document);
+        int slices = 1;
+        while (!copier.copySlice(std::chrono::microseconds(0)))
+            ++slices;
+        QCOMPARE(slices, document.blockCount());
+        const editor::DocumentSnapshot snapshot = copier.take();
+        QString html;
+        std::thread worker([&] { html = snapshot.toHtml(); });
+        worker.join();
+        QCOMPARE(html, document.toHtml());
     }
 
     void noSetsTheSermonAsideAndSaysWhere()

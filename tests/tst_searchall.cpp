@@ -2,11 +2,18 @@
 #include "searchall/SearchQuery.h"
 
 #include "ReferenceFixtures.h"
+#include "reference/DataControl.h"
+#include "reference/ReferenceDatabase.h"
 #include "reference/Sources.h"
+#include "scripture/VerseStore.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 using namespace searchall;
 
@@ -55,6 +62,46 @@ SearchIndex::UnitDatabase unitDatabase(const QString &path,
     return { path, source.recordSource, source.dataField };
 }
 
+// Every connection SQLite opens in this process while a recorder is alive.
+class ConnectionRecorder
+{
+public:
+    ConnectionRecorder()
+    {
+        s_opened.clear();
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&record));
+    }
+    ~ConnectionRecorder() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&record)); }
+    const QList<sqlite3 *> &opened() const { return s_opened; }
+
+private:
+    static int record(sqlite3 *db, const char **, const struct sqlite3_api_routines *)
+    {
+        s_opened.append(db);
+        return SQLITE_OK;
+    }
+    static inline QList<sqlite3 *> s_opened;
+};
+
+// Empty when the connection reads its file as outside input, else what is missing.
+QString defensiveSettingsMissing(sqlite3 *db)
+{
+    QStringList missing;
+    int defensive = 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive);
+    if (defensive != 1)
+        missing << QStringLiteral("defensive");
+    int trusted = 1;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trusted);
+    if (trusted != 0)
+        missing << QStringLiteral("untrusted schema");
+    if (sqlite3_limit(db, SQLITE_LIMIT_LENGTH, -1) != reference::kMaximumValueBytes)
+        missing << QStringLiteral("value limit");
+    if (sqlite3_db_readonly(db, "main") != 1)
+        missing << QStringLiteral("read-only");
+    return missing.join(QLatin1String(", "));
+}
+
 struct QueryCase
 {
     QString typed;
@@ -72,6 +119,56 @@ class TestSearchAll : public QObject
     std::unique_ptr<SearchIndex> m_index;
 
 private Q_SLOTS:
+    // Every reader of the reference databases comes in through the one defensive opener.
+    void everyReaderOpensDefensively()
+    {
+        const QString bible = m_dir.filePath("bible.mdb");
+        const QString quotes = m_dir.filePath("quote.mdb");
+        struct Reader
+        {
+            const char *name;
+            int connections;
+            std::function<std::shared_ptr<void>()> open;
+        };
+        const Reader readers[] = {
+            { .name = "data control",
+              .connections = 1,
+              .open =
+                  [&] {
+                      auto control = std::make_shared<reference::DataControl>();
+                      control->RecordSource = sources::quote().recordSource;
+                      return control->open(quotes) ? std::shared_ptr<void>(control) : nullptr;
+                  } },
+            { .name = "verse store",
+              .connections = 1,
+              .open =
+                  [&] {
+                      auto store = std::make_shared<scripture::VerseStore>(bible);
+                      return store->isOpen() ? std::shared_ptr<void>(store) : nullptr;
+                  } },
+            { .name = "Search All",
+              .connections = 2,
+              .open =
+                  [&] {
+                      const QString missing = m_dir.filePath("missing.mdb");
+                      return std::make_shared<SearchIndex>(
+                          SearchIndex::Paths { bible, unitDatabase(missing, sources::joke()),
+                                               unitDatabase(quotes, sources::quote()),
+                                               unitDatabase(missing, sources::sermon()) });
+                  } },
+        };
+        for (const Reader &reader : readers) {
+            const ConnectionRecorder recorder;
+            const std::shared_ptr<void> opened = reader.open();
+            QVERIFY2(opened, reader.name);
+            QCOMPARE(recorder.opened().size(), reader.connections);
+            for (sqlite3 *db : recorder.opened())
+                QVERIFY2(defensiveSettingsMissing(db).isEmpty(),
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(reader.name),
+                                                                 defensiveSettingsMissing(db))));
+        }
+    }
+
     void initTestCase()
     {
         QVERIFY(writeBible(m_dir.filePath("bible.mdb")));

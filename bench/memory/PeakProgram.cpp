@@ -55,6 +55,7 @@ int main(int argc, char **argv)
                                   desktop.clipboard,
                                   desktop.launcher,
                                   desktop.services.dataFolder,
+                                  {},
                                   {} };
     app::Windows windows(services);
     app::frmMain &window = windows.main();
