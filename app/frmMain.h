@@ -130,6 +130,10 @@ public:
     QAction *mnuUnderline = nullptr;
     QAction *mnuFindText3 = nullptr;
     QAction *mnuItalic = nullptr;
+    QAction *mnuHeading1 = nullptr;
+    QAction *mnuHeading2 = nullptr;
+    QAction *mnuHeading3 = nullptr;
+    QAction *mnuNormalText = nullptr;
     QMenu *mnuEdit = nullptr;
     QAction *mnuClearAll = nullptr;
     QAction *mnuEditCut = nullptr;
@@ -175,6 +179,10 @@ public:
     void mnuBold_Click();
     void mnuUnderline_Click();
     void mnuItalic_Click();
+    void mnuHeading1_Click();
+    void mnuHeading2_Click();
+    void mnuHeading3_Click();
+    void mnuNormalText_Click();
     void cmdUpperCase_Click(int Index);
     void cmdLowerCase_Click(int Index);
     void optAlign_Click(int Index);
