@@ -71,6 +71,7 @@ bool frmMain::restoreSermon(const QString &recoveryFile)
         return false;
     m_document.setIgnoreNextChange(true);
     RichTextBox1->setHtml(sermon->html);
+    m_document.setPlainTextChosen(false);
     m_document.setFileName(sermon->documentFile);
     setWindowTitle(
         QStringLiteral("Text Editor - ")

@@ -51,6 +51,7 @@ frmMain::frmMain(Windows &windows)
     growWithWindow(*centralWidget(), designClient);
     buildZoomCommands();
     buildStatusLine();
+    buildOutline();
     // The animated close shrinks the window to less than the menu bar and the status line
     // need; the layout must not hold it larger.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);

@@ -2,6 +2,7 @@
 
 #include "editor/Document.h"
 #include "editor/DocumentFile.h"
+#include "editor/SectionMove.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
@@ -19,9 +20,12 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 
+class QTimer;
+
 namespace editor {
 class RichTextBox;
-}
+class SermonSections;
+} // namespace editor
 namespace platform {
 class SessionEnd;
 }
@@ -43,6 +47,7 @@ class RainButton;
 namespace app {
 
 class GrowingLayout;
+class OutlinePane;
 class StatusLine;
 class SermonRecovery;
 class Windows;
@@ -146,6 +151,7 @@ public:
     QAction *mnuToolsCopyWithReference = nullptr;
     QAction *mnuToolsCheckScripture = nullptr;
     QAction *mnuToolsSpeakingRate = nullptr;
+    QAction *mnuToolsOutline = nullptr;
     QMenu *mnuHelp = nullptr;
     QAction *mnuHelpContents = nullptr;
     QAction *mnuHelpAbout = nullptr;
@@ -203,6 +209,11 @@ public:
     void RichTextBox1_Change();
 
     void mnuToolsSpeakingRate_Click();
+    void mnuToolsOutline_Click();
+    // The outline pane beside the composition area (hidden while the outline is closed).
+    OutlinePane *outline() const { return m_outline; }
+    // Moves section `index` of the sermon with its subsections, as one edit.
+    void moveSection(int index, editor::SectionMove direction);
 
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
@@ -257,6 +268,13 @@ private:
     void zoomFocusedView(int direction);
     // The status line with the sermon's length (SpeakingRate.cpp).
     void buildStatusLine();
+    // Tools > Outline and the section moves (OutlineCommands.cpp).
+    void buildOutline();
+    void showOutline(bool open);
+    void refreshOutline();
+    void goToSection(int index);
+    void moveSectionAtCaret(editor::SectionMove direction);
+    void dropSection(int index, int onto);
     void buildMenus();
     void connectHandlers();
     // Opens the four reference sources and binds their views; returns the problems found,
@@ -288,6 +306,10 @@ private:
     // written: a cancelled dialog or a failed write (reported to the user) leaves the
     // document as it was.
     [[nodiscard]] bool SaveDocument(const QString &fileName);
+    // A document with formatting about to be written as plain text: asks once whether to
+    // save it as rich text instead. Yes names a rich text file (`target`, `format`), No keeps
+    // plain text without asking again for this document; false: write nothing.
+    [[nodiscard]] bool askToKeepFormatting(QString &target, editor::FileFormat &format);
     // The Check Scripture item and the live references of the composition area, over the
     // verses of the Bible database.
     void buildScriptureCheck();
@@ -302,6 +324,9 @@ private:
     editor::Document m_document;
     GrowingLayout *m_layout = nullptr;
     StatusLine *m_statusLine = nullptr;
+    OutlinePane *m_outline = nullptr;
+    editor::SermonSections *m_sections = nullptr; // kept while the outline is open
+    QTimer *m_outlineTimer = nullptr;
     SermonRecovery *m_recovery = nullptr;
     bool m_unloading = false;
     editor::RichTextBox *m_lastReferenceView = nullptr;
