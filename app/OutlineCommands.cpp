@@ -167,7 +167,7 @@ void frmMain::moveSection(int index, editor::SectionMove direction)
     refreshOutline();
     const std::vector<editor::Section> sections = m_sections != nullptr
         ? m_sections->sections()
-        : editor::sectionsOf(*RichTextBox1->document());
+        : editor::headingsOf(*RichTextBox1->document());
     const int heading = editor::moveSection(*RichTextBox1->document(), sections, index, direction);
     if (heading < 0)
         return;
@@ -178,7 +178,9 @@ void frmMain::moveSection(int index, editor::SectionMove direction)
 
 void frmMain::moveSectionAtCaret(editor::SectionMove direction)
 {
-    const std::vector<editor::Section> sections = editor::sectionsOf(*RichTextBox1->document());
+    const std::vector<editor::Section> sections = m_sections != nullptr
+        ? m_sections->sections()
+        : editor::headingsOf(*RichTextBox1->document());
     const int index =
         editor::sectionHolding(sections, RichTextBox1->textCursor().block().blockNumber());
     if (index >= 0)
@@ -204,7 +206,7 @@ void frmMain::dropSection(int index, int onto)
             editor::moveSection(*RichTextBox1->document(), sections, current, direction);
         if (heading < 0)
             break;
-        sections = editor::sectionsOf(*RichTextBox1->document());
+        sections = editor::headingsOf(*RichTextBox1->document());
         current = editor::sectionHolding(sections, heading);
         if (direction == editor::SectionMove::Up ? current <= onto : current >= onto)
             break;

@@ -77,6 +77,15 @@ std::vector<Section> sectionsOf(const QTextDocument &document)
     return sectionsOf(facts, document);
 }
 
+std::vector<Section> headingsOf(const QTextDocument &document)
+{
+    std::vector<ParagraphFacts> facts(std::size_t(document.blockCount()));
+    int n = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next(), ++n)
+        facts[std::size_t(n)].headingLevel = block.blockFormat().headingLevel();
+    return sectionsOf(facts, document);
+}
+
 int sectionHolding(const std::vector<Section> &sections, int paragraph)
 {
     // The last section starting at or before the paragraph that still holds it; sections are

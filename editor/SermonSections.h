@@ -50,6 +50,8 @@ struct Section
 std::vector<Section> sectionsOf(const std::vector<ParagraphFacts> &facts,
                                 const QTextDocument &document);
 std::vector<Section> sectionsOf(const QTextDocument &document);
+// The same tree without counts or references: what a move needs, without reading the text.
+std::vector<Section> headingsOf(const QTextDocument &document);
 
 // The innermost section holding paragraph `paragraph`, or -1 when it lies before the first
 // heading.
