@@ -5,6 +5,7 @@
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/DocumentFile.h"
+#include "editor/FormattingCheck.h"
 #include "editor/RichTextBox.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -36,6 +37,7 @@ void frmMain::mnuFileNew_Click()
     if (!SaveChanges())
         return;
     RichTextBox1->setText(QString());
+    m_document.setPlainTextChosen(false);
     m_document.setFileName(QString());
     m_document.setFormat(editor::FileFormat::PlainText);
     setWindowTitle(kCaptionPrefix + QStringLiteral("Untitled"));
@@ -61,6 +63,7 @@ void frmMain::mnuFileOpen_Click()
                                                 platform::vbOKOnly, QString());
         return;
     }
+    m_document.setPlainTextChosen(false);
     m_document.setFileName(file.warning.isEmpty() ? chosen : QString());
     m_document.setFormat(file.format);
     setWindowTitle(kCaptionPrefix
@@ -113,7 +116,7 @@ bool frmMain::SaveDocument(const QString &fileName)
 {
     QString target = fileName;
     editor::FileFormat format = m_document.format();
-    const bool askedForName = target.isEmpty();
+    bool askedForName = target.isEmpty();
     if (askedForName) {
         // The dialog offers the document's own type first; the type chosen decides the format.
         const bool rich = format == editor::FileFormat::RichText;
@@ -124,6 +127,12 @@ bool frmMain::SaveDocument(const QString &fileName)
             return false;
         format = CommonDialog1.FilterIndex == kRichTextFilter ? editor::FileFormat::RichText
                                                               : editor::FileFormat::PlainText;
+    }
+    if (format == editor::FileFormat::PlainText && !m_document.plainTextChosen()
+        && editor::hasFormatting(*RichTextBox1->document())) {
+        if (!askToKeepFormatting(target, format))
+            return false;
+        askedForName = askedForName || target != fileName;
     }
     keepPreviousVersion(target);
     const QString failure = editor::saveDocument(*RichTextBox1, target, format);
@@ -140,6 +149,31 @@ bool frmMain::SaveDocument(const QString &fileName)
     m_document.setChanged(false);
     m_recovery->discard();
     return true;
+}
+
+bool frmMain::askToKeepFormatting(QString &target, editor::FileFormat &format)
+{
+    switch (m_windows.services().dialogs.messageBox(
+        QStringLiteral("Plain text keeps no formatting. Bold, italics and headings in this "
+                       "sermon will be lost. Save it as Rich Text Format instead?"),
+        platform::vbYesNoCancel + platform::vbQuestion, QString())) {
+    case platform::vbYes: {
+        // The rich text Save As: the dialog offers Rich Text Format first.
+        CommonDialog1.FilterIndex = kRichTextFilter;
+        const QString chosen = chooseFile(CommonDialog1, &platform::CommonDialog::ShowSave);
+        if (chosen.isEmpty())
+            return false;
+        target = chosen;
+        format = CommonDialog1.FilterIndex == kRichTextFilter ? editor::FileFormat::RichText
+                                                              : editor::FileFormat::PlainText;
+        return true;
+    }
+    case platform::vbNo:
+        m_document.setPlainTextChosen(true);
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace app

@@ -24,6 +24,8 @@ int share(int amount, double fraction)
 // Where the design lets two frames touch, a strip of this height over the upper frame's
 // bottom border (below its view) is used.
 constexpr int kTouchingBorderStrip = 6;
+// The strip between the composition area and the pane beside it.
+constexpr int kSideGap = 4;
 
 } // namespace
 
@@ -144,6 +146,18 @@ void GrowingLayout::layOut(QSize size)
             rect.translate(g.growX, 0);
             break;
         }
+        if (m_side != nullptr && entry.panel == Panel::Composition && entry.anchor == Anchor::Grow
+            && m_side->isVisibleTo(&m_client)) {
+            m_sideColumn = rect.width();
+            const int sideWidth = share(rect.width(), m_sideShare);
+            m_side->setGeometry(rect.x(), rect.y(), sideWidth, rect.height());
+            m_sideHandle->setGeometry(rect.x() + sideWidth, rect.y(), kSideGap, rect.height());
+            m_sideHandle->show();
+            m_sideHandle->raise();
+            rect.setLeft(rect.x() + sideWidth + kSideGap);
+        } else if (m_sideHandle != nullptr) {
+            m_sideHandle->hide();
+        }
         entry.control->setGeometry(rect);
     }
     if (!m_handles[0])
@@ -165,6 +179,29 @@ void GrowingLayout::layOut(QSize size)
                                          quotation.left() - sermon.right() - 1, sermon.height());
     for (BorderHandle *handle : m_handles)
         handle->raise();
+}
+
+void GrowingLayout::setCompositionSide(QWidget *side, double share)
+{
+    m_side = side;
+    m_sideShare = std::isfinite(share) ? std::clamp(share, 0.1, 0.9) : 1.0 / 3;
+    if (m_sideHandle == nullptr) {
+        m_sideHandle =
+            new BorderHandle(Qt::Vertical, QStringLiteral("Border beside the outline"), &m_client);
+        m_sideHandle->setObjectName(QStringLiteral("outlineBorder"));
+        auto start = std::make_shared<int>(0);
+        connect(m_sideHandle, &BorderHandle::pressed, this,
+                [this, start] { *start = m_side != nullptr ? m_side->width() : 0; });
+        connect(m_sideHandle, &BorderHandle::dragged, this, [this, start](int delta) {
+            if (m_sideColumn > 0) {
+                m_sideShare = std::clamp((*start + delta) / double(m_sideColumn), 0.1, 0.9);
+                layOut(m_client.size());
+            }
+        });
+        connect(m_sideHandle, &BorderHandle::released, this,
+                &GrowingLayout::sideShareChangedByUser);
+    }
+    layOut(m_client.size());
 }
 
 int GrowingLayout::borderPosition(int border) const

@@ -62,12 +62,20 @@ public:
     // Lays the controls out for a client area of `size`.
     void layOut(QSize size);
 
+    // A pane beside the composition area, inside its column, at the left: while it is
+    // visible the area narrows and the pane takes `share` of the column's width (the user
+    // moves the border between them). Null: no pane.
+    void setCompositionSide(QWidget *side, double share);
+    double compositionSideShare() const { return m_sideShare; }
+
     // Where each panel lies for a client area of `size`, in client coordinates.
     QRect panelRect(Panel panel, QSize size) const;
 
 Q_SIGNALS:
     // The user has let go of a border after moving it.
     void sharesChangedByUser();
+    // The user has let go of the border beside the composition area's side pane.
+    void sideShareChangedByUser();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -95,6 +103,10 @@ private:
     std::vector<Entry> m_entries;
     std::array<BorderHandle *, 4> m_handles {};
     Shares m_shares;
+    QWidget *m_side = nullptr;
+    double m_sideShare = 1.0 / 3;
+    BorderHandle *m_sideHandle = nullptr;
+    int m_sideColumn = 0; // the width the pane and the composition area share
 };
 
 } // namespace app

@@ -83,6 +83,7 @@ bool frmMain::restoreSermon(const QString &recoveryFile)
         return false;
     m_document.setIgnoreNextChange(true);
     RichTextBox1->setHtml(sermon->html);
+    m_document.setPlainTextChosen(false);
     m_document.setFileName(sermon->documentFile);
     // Save writes the sermon as its file was: a rich text sermon stays rich text.
     m_document.setFormat(sermon->format);

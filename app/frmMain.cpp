@@ -56,6 +56,7 @@ frmMain::frmMain(Windows &windows)
     buildZoomCommands();
     buildStatusLine();
     reportSafetyCopies();
+    buildOutline();
     // The animated close shrinks the window to less than the menu bar and the status line
     // need; the layout must not hold it larger.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -112,6 +113,10 @@ void frmMain::connectHandlers()
     connect(mnuBold, &QAction::triggered, this, &frmMain::mnuBold_Click);
     connect(mnuUnderline, &QAction::triggered, this, &frmMain::mnuUnderline_Click);
     connect(mnuItalic, &QAction::triggered, this, &frmMain::mnuItalic_Click);
+    connect(mnuHeading1, &QAction::triggered, this, &frmMain::mnuHeading1_Click);
+    connect(mnuHeading2, &QAction::triggered, this, &frmMain::mnuHeading2_Click);
+    connect(mnuHeading3, &QAction::triggered, this, &frmMain::mnuHeading3_Click);
+    connect(mnuNormalText, &QAction::triggered, this, &frmMain::mnuNormalText_Click);
     connect(cmdUpperCase, &QPushButton::clicked, this, [this] { cmdUpperCase_Click(0); });
     connect(cmdLowerCase, &QPushButton::clicked, this, [this] { cmdLowerCase_Click(1); });
     connect(optAlignGroup, &QButtonGroup::idClicked, this, &frmMain::optAlign_Click);

@@ -2,6 +2,7 @@
 
 #include "editor/Document.h"
 #include "editor/DocumentFile.h"
+#include "editor/SectionMove.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
@@ -19,9 +20,12 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 
+class QTimer;
+
 namespace editor {
 class RichTextBox;
-}
+class SermonSections;
+} // namespace editor
 namespace platform {
 class SessionEnd;
 }
@@ -46,6 +50,7 @@ class RainButton;
 namespace app {
 
 class GrowingLayout;
+class OutlinePane;
 class StatusLine;
 class SermonRecovery;
 class Windows;
@@ -137,6 +142,10 @@ public:
     QAction *mnuUnderline = nullptr;
     QAction *mnuFindText3 = nullptr;
     QAction *mnuItalic = nullptr;
+    QAction *mnuHeading1 = nullptr;
+    QAction *mnuHeading2 = nullptr;
+    QAction *mnuHeading3 = nullptr;
+    QAction *mnuNormalText = nullptr;
     QMenu *mnuEdit = nullptr;
     QAction *mnuClearAll = nullptr;
     QAction *mnuEditCut = nullptr;
@@ -153,6 +162,7 @@ public:
     QAction *mnuToolsSpeakingRate = nullptr;
     QAction *mnuToolsCheckSpelling = nullptr;
     QMenu *mnuToolsSpellingLanguage = nullptr;
+    QAction *mnuToolsOutline = nullptr;
     QMenu *mnuHelp = nullptr;
     QAction *mnuHelpContents = nullptr;
     QAction *mnuHelpAbout = nullptr;
@@ -189,6 +199,10 @@ public:
     void mnuBold_Click();
     void mnuUnderline_Click();
     void mnuItalic_Click();
+    void mnuHeading1_Click();
+    void mnuHeading2_Click();
+    void mnuHeading3_Click();
+    void mnuNormalText_Click();
     void cmdUpperCase_Click(int Index);
     void cmdLowerCase_Click(int Index);
     void optAlign_Click(int Index);
@@ -214,6 +228,11 @@ public:
     // The spelling check of the composition area, and its window once it has been opened.
     SermonSpelling &spelling() { return *m_spelling; }
     frmSpelling *spellingWindow() const { return m_spellingWindow; }
+    void mnuToolsOutline_Click();
+    // The outline pane beside the composition area (hidden while the outline is closed).
+    OutlinePane *outline() const { return m_outline; }
+    // Moves section `index` of the sermon with its subsections, as one edit.
+    void moveSection(int index, editor::SectionMove direction);
 
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
@@ -275,6 +294,13 @@ private:
     void zoomFocusedView(int direction);
     // The status line with the sermon's length (SpeakingRate.cpp).
     void buildStatusLine();
+    // Tools > Outline and the section moves (OutlineCommands.cpp).
+    void buildOutline();
+    void showOutline(bool open);
+    void refreshOutline();
+    void goToSection(int index);
+    void moveSectionAtCaret(editor::SectionMove direction);
+    void dropSection(int index, int onto);
     void buildMenus();
     void connectHandlers();
     // Opens the four reference sources and binds their views; returns the problems found,
@@ -306,6 +332,10 @@ private:
     // written: a cancelled dialog or a failed write (reported to the user) leaves the
     // document as it was.
     [[nodiscard]] bool SaveDocument(const QString &fileName);
+    // A document with formatting about to be written as plain text: asks once whether to
+    // save it as rich text instead. Yes names a rich text file (`target`, `format`), No keeps
+    // plain text without asking again for this document; false: write nothing.
+    [[nodiscard]] bool askToKeepFormatting(QString &target, editor::FileFormat &format);
     // The Check Scripture item and the live references of the composition area, over the
     // verses of the Bible database.
     void buildScriptureCheck();
@@ -334,6 +364,9 @@ private:
     editor::Document m_document;
     GrowingLayout *m_layout = nullptr;
     StatusLine *m_statusLine = nullptr;
+    OutlinePane *m_outline = nullptr;
+    editor::SermonSections *m_sections = nullptr; // kept while the outline is open
+    QTimer *m_outlineTimer = nullptr;
     SermonRecovery *m_recovery = nullptr;
     bool m_unloading = false;
     editor::RichTextBox *m_lastReferenceView = nullptr;

@@ -31,6 +31,11 @@ public:
     FileFormat format() const { return m_format; }
     void setFormat(FileFormat format) { m_format = format; }
 
+    // The user was told that plain text drops this document's formatting and chose plain text:
+    // Save does not ask again until another document takes its place.
+    bool plainTextChosen() const { return m_plainTextChosen; }
+    void setPlainTextChosen(bool chosen) { m_plainTextChosen = chosen; }
+
     // The composition area holds edits that are not in the document's file.
     bool isChanged() const { return m_changed; }
     void setChanged(bool changed) { m_changed = changed; }
@@ -56,6 +61,7 @@ private:
     QString m_previousFile;
     FileFormat m_format = FileFormat::PlainText;
     bool m_changed = false;
+    bool m_plainTextChosen = false;
     bool m_ignoreNextChange = true;
 };
 

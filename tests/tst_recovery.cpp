@@ -166,6 +166,10 @@ private Q_SLOTS:
         QVERIFY(written->html.contains(QLatin1String("font-weight")));
 
         if (then == QLatin1String("Save")) {
+            dialogs().expectMessage(
+                QStringLiteral("Plain text keeps no formatting. Bold, italics and headings in "
+                               "this sermon will be lost. Save it as Rich Text Format instead?"),
+                35, QString(), platform::vbNo);
             m_main->mnuSaveFile_Click();
         } else if (then == QLatin1String("New")) {
             dialogs().expectMessage(QStringLiteral("Save changes to text?"), 35,
@@ -258,7 +262,13 @@ private Q_SLOTS:
         // This program's own file holds it now.
         QCOMPARE(files().size(), 1);
 
-        m_main->mnuSaveFile_Click(); // no dialog: the document is named
+        // No dialog for the name (the document is named); plain text drops the bold, and the
+        // user keeps plain text.
+        dialogs().expectMessage(
+            QStringLiteral("Plain text keeps no formatting. Bold, italics and headings in this "
+                           "sermon will be lost. Save it as Rich Text Format instead?"),
+            35, QString(), platform::vbNo);
+        m_main->mnuSaveFile_Click();
         verifyPrompts();
         QCOMPARE(contents(sermon), QByteArray("The Lord is my shepherd\r\n"));
     }

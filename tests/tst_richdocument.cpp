@@ -47,6 +47,10 @@ QByteArray sermonRtf()
 }
 
 // The heading as the sermon's reader must show it.
+const QString kPlainTextQuestion =
+    QStringLiteral("Plain text keeps no formatting. Bold, italics and headings in this sermon "
+                   "will be lost. Save it as Rich Text Format instead?");
+
 void verifyFormatted(const QTextDocument &document)
 {
     QCOMPARE(document.toPlainText(), QStringLiteral("The Good Shepherd\nI am the good shepherd."));
@@ -151,6 +155,8 @@ private Q_SLOTS:
         open(path(QStringLiteral("plain.txt")));
         QCOMPARE(m_main->document().format(), editor::FileFormat::PlainText);
         makeHeadingBold();
+        // The user is told the bold goes, and keeps plain text.
+        dialogs().expectMessage(kPlainTextQuestion, 35, QString(), platform::vbNo);
         m_main->mnuSaveFile_Click();
         verifyPrompts();
         QCOMPARE(contents(path(QStringLiteral("plain.txt"))),
@@ -179,6 +185,7 @@ private Q_SLOTS:
         QCOMPARE(m_main->document().fileName(), path(QStringLiteral("sermon.rtf")));
 
         dialogs().expectSave(path(QStringLiteral("sermon.txt")), 1);
+        dialogs().expectMessage(kPlainTextQuestion, 35, QString(), platform::vbNo);
         m_main->mnuFileSaveAs_Click();
         verifyPrompts();
         QCOMPARE(m_main->document().format(), editor::FileFormat::PlainText);
