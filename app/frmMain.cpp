@@ -51,6 +51,7 @@ frmMain::frmMain(Windows &windows)
     growWithWindow(*centralWidget(), designClient);
     buildZoomCommands();
     buildStatusLine();
+    loadPulpitPreferences();
     // The animated close shrinks the window to less than the menu bar and the status line
     // need; the layout must not hold it larger.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -127,6 +128,9 @@ void frmMain::connectHandlers()
     connect(RichTextBox1, &editor::RichTextBox::change, this, &frmMain::RichTextBox1_Change);
 
     connect(mnuToolsSpeakingRate, &QAction::triggered, this, &frmMain::mnuToolsSpeakingRate_Click);
+    connect(mnuToolsPulpitView, &QAction::triggered, this, &frmMain::mnuToolsPulpitView_Click);
+    connect(mnuToolsPulpitOtherScreen, &QAction::triggered, this,
+            &frmMain::mnuToolsPulpitOtherScreen_Click);
 
     connect(mnuHelpContents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/PulpitClock.h"
 #include "editor/Document.h"
 #include "editor/DocumentFile.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -43,6 +45,7 @@ class RainButton;
 namespace app {
 
 class GrowingLayout;
+class PulpitView;
 class StatusLine;
 class SermonRecovery;
 class Windows;
@@ -142,6 +145,8 @@ public:
     QAction *mnuToolsCopyWithReference = nullptr;
     QAction *mnuToolsCheckScripture = nullptr;
     QAction *mnuToolsSpeakingRate = nullptr;
+    QAction *mnuToolsPulpitView = nullptr;
+    QAction *mnuToolsPulpitOtherScreen = nullptr;
     QMenu *mnuHelp = nullptr;
     QAction *mnuHelpContents = nullptr;
     QAction *mnuHelpAbout = nullptr;
@@ -195,6 +200,15 @@ public:
     void RichTextBox1_Change();
 
     void mnuToolsSpeakingRate_Click();
+    // The sermon full screen for preaching (PulpitCommands.cpp); F5 again, or Esc, closes it.
+    void mnuToolsPulpitView_Click();
+    void mnuToolsPulpitOtherScreen_Click();
+    // The pulpit view while it is open; null otherwise.
+    PulpitView *pulpitView() const;
+    // The clock the pulpit view reads; the system's unless a test hands in its own.
+    void setPulpitClock(const Clock &clock) { m_pulpitClock = &clock; }
+    // The length the sermon should take, in minutes; 0 for none (Tools > Speaking Rate).
+    int targetMinutes() const { return m_targetMinutes; }
 
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
@@ -300,6 +314,14 @@ private:
     // Ended before the window's children go: the focus moves while they are destroyed.
     QMetaObject::Connection m_focusWatch;
     frmSearchAll *m_searchAll = nullptr; // a child window, deleted with this one
+    // The pulpit view: a child window that deletes itself when it closes.
+    QPointer<PulpitView> m_pulpitView;
+    SystemClock m_systemClock;
+    const Clock *m_pulpitClock = &m_systemClock;
+    int m_targetMinutes = 0;
+    // Puts the caret at `position` of the sermon when the pulpit view closes.
+    void returnFromPulpit(int position);
+    void loadPulpitPreferences();
 };
 
 } // namespace app

@@ -359,6 +359,11 @@ void frmMain::buildMenus()
     mnuTools->addSeparator();
     mnuToolsSpeakingRate =
         item(mnuTools, "mnuToolsSpeakingRate", QStringLiteral("Speaking &Rate..."));
+    mnuToolsPulpitView = item(mnuTools, "mnuToolsPulpitView", QStringLiteral("&Pulpit View"),
+                              QKeySequence(Qt::Key_F5));
+    mnuToolsPulpitOtherScreen = item(mnuTools, "mnuToolsPulpitOtherScreen",
+                                     QStringLiteral("Pulpit View on the &Other Screen"));
+    mnuToolsPulpitOtherScreen->setCheckable(true);
 
     mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
     mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"));
