@@ -1,5 +1,7 @@
 #include "editor/RtfReader.h"
 
+#include "editor/ParagraphStyles.h"
+
 #include <QColor>
 #include <QHash>
 #include <QStringDecoder>
@@ -25,15 +27,17 @@ namespace {
 // share the deepest state instead of taking memory each.
 constexpr int kMaxDepth = 1024;
 
-enum class Destination : quint8 { Text, Skip, FontTable, ColourTable };
+enum class Destination : quint8 { Text, Skip, FontTable, ColourTable, StyleSheet };
 
 enum class Word : quint8 {
     Unknown,
     // destinations
     FontTable,
     ColourTable,
+    StyleSheet,
     SkipGroup,
     UnicodeText, // \ud: the Unicode form of a \upr group
+    ListText, // the number of a list item, for readers that do not know lists
     // document
     AnsiCodePage,
     Ansi,
@@ -70,6 +74,9 @@ enum class Word : quint8 {
     Blue,
     // paragraphs
     ParagraphDefault,
+    Style,
+    OtherStyle, // a character, section or table style of the style sheet
+    OutlineLevel,
     Left,
     Right,
     Centre,
@@ -95,66 +102,24 @@ const std::unordered_map<std::string_view, Keyword> &keywords()
         std::unordered_map<std::string_view, Keyword> k;
         k["fonttbl"] = { Word::FontTable };
         k["colortbl"] = { Word::ColourTable };
+        k["stylesheet"] = { Word::StyleSheet };
         // Destinations whose text is not part of the document's body.
-        for (const char *name : { "stylesheet",
-                                  "info",
-                                  "pict",
-                                  "header",
-                                  "headerl",
-                                  "headerr",
-                                  "headerf",
-                                  "footer",
-                                  "footerl",
-                                  "footerr",
-                                  "footerf",
-                                  "footnote",
-                                  "fldinst",
-                                  "filetbl",
-                                  "listtable",
-                                  "listoverridetable",
-                                  "revtbl",
-                                  "rsidtbl",
-                                  "xe",
-                                  "tc",
-                                  "txe",
-                                  "template",
-                                  "nonshppict",
-                                  "shpinst",
-                                  "annotation",
-                                  "atnid",
-                                  "atnauthor",
-                                  "pn",
-                                  "upr",
-                                  "themedata",
-                                  "colorschememapping",
-                                  "latentstyles",
-                                  "datastore",
-                                  "xmlnstbl",
-                                  "generator",
-                                  "userprops",
-                                  "docvar",
-                                  "private",
-                                  "ftnsep",
-                                  "ftnsepc",
-                                  "ftncn",
-                                  "aftnsep",
-                                  "aftnsepc",
-                                  "aftncn",
-                                  "objdata",
-                                  "pgdsctbl",
-                                  "mmathPr",
-                                  "fchars",
-                                  "lchars",
-                                  "author",
-                                  "operator",
-                                  "title",
-                                  "subject",
-                                  "keywords",
-                                  "comment",
-                                  "doccomm",
-                                  "company" })
+        for (const char *name :
+             { "info",         "pict",       "header",   "headerl",    "headerr",
+               "headerf",      "footer",     "footerl",  "footerr",    "footerf",
+               "footnote",     "fldinst",    "filetbl",  "listtable",  "listoverridetable",
+               "revtbl",       "rsidtbl",    "xe",       "tc",         "txe",
+               "template",     "nonshppict", "shpinst",  "annotation", "atnid",
+               "atnauthor",    "pn",         "upr",      "themedata",  "colorschememapping",
+               "latentstyles", "datastore",  "xmlnstbl", "generator",  "userprops",
+               "docvar",       "private",    "ftnsep",   "ftnsepc",    "ftncn",
+               "aftnsep",      "aftnsepc",   "aftncn",   "objdata",    "pgdsctbl",
+               "mmathPr",      "fchars",     "lchars",   "author",     "operator",
+               "title",        "subject",    "keywords", "comment",    "doccomm",
+               "company" })
             k[name] = { Word::SkipGroup };
         k["ud"] = { Word::UnicodeText };
+        k["listtext"] = { Word::ListText };
         k["ansicpg"] = { Word::AnsiCodePage };
         k["ansi"] = { Word::Ansi };
         k["mac"] = { Word::Mac };
@@ -192,6 +157,10 @@ const std::unordered_map<std::string_view, Keyword> &keywords()
         k["green"] = { Word::Green };
         k["blue"] = { Word::Blue };
         k["pard"] = { Word::ParagraphDefault };
+        k["s"] = { Word::Style };
+        for (const char *name : { "cs", "ds", "ts" })
+            k[name] = { Word::OtherStyle };
+        k["outlinelevel"] = { Word::OutlineLevel };
         k["ql"] = { Word::Left };
         k["qr"] = { Word::Right };
         k["qc"] = { Word::Centre };
@@ -281,10 +250,26 @@ struct CharState
     bool operator==(const CharState &) const = default;
 };
 
+// What a paragraph is: its alignment, its style's number in the style sheet and the outline
+// level given on the paragraph itself (-1: none; RTF counts levels from 0, 9 is body text).
+struct ParagraphState
+{
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int style = 0;
+    int outlineLevel = -1;
+};
+
+// A paragraph style of the file's style sheet, by its number.
+struct StyleEntry
+{
+    QString name;
+    int outlineLevel = -1;
+};
+
 struct GroupState
 {
     CharState chars;
-    Qt::Alignment alignment = Qt::AlignLeft;
+    ParagraphState paragraph;
     int unicodeSkip = 1;
     Destination destination = Destination::Text;
 };
@@ -363,6 +348,8 @@ private:
             return;
         }
         m_groups.push_back(state());
+        if (state().destination == Destination::StyleSheet)
+            m_styleEntry = {}; // each style of the sheet is a group of its own
     }
 
     // After the document's opening brace: the file must say it is rich text.
@@ -390,7 +377,7 @@ private:
             commitFont();
         if (m_groups.size() == 1) {
             if (!m_paragraphHasContent)
-                m_lastAlignment = closing.alignment;
+                m_lastParagraph = closing.paragraph;
             return true;
         }
         m_groups.pop_back();
@@ -452,7 +439,7 @@ private:
         if (m_ignorable) {
             m_ignorable = false;
             if (keyword.word != Word::UnicodeText && keyword.word != Word::FontTable
-                && keyword.word != Word::ColourTable) {
+                && keyword.word != Word::ColourTable && keyword.word != Word::StyleSheet) {
                 s.destination = Destination::Skip;
                 return;
             }
@@ -470,11 +457,21 @@ private:
             s.destination = Destination::ColourTable;
             m_colourParts = {};
             break;
+        case Word::StyleSheet:
+            s.destination = Destination::StyleSheet;
+            m_styleEntry = {};
+            break;
         case Word::SkipGroup:
             s.destination = Destination::Skip;
             break;
         case Word::UnicodeText:
             s.destination = Destination::Text;
+            break;
+        case Word::ListText:
+            // Kept for a list's numbers; a heading's number (word processors number headings
+            // as a list, often with nothing but a tab) is not part of the heading's text.
+            if (blockFormat(s.paragraph).headingLevel() > 0)
+                s.destination = Destination::Skip;
             break;
         case Word::AnsiCodePage:
             if (hasParameter && parameter > 0)
@@ -584,20 +581,36 @@ private:
             m_colourParts.given = true;
             break;
         case Word::ParagraphDefault:
-            s.alignment = Qt::AlignLeft;
+            s.paragraph = ParagraphState();
             m_parIsLast = false;
             break;
+        case Word::Style:
+            if (s.destination == Destination::StyleSheet)
+                m_styleEntry.number = std::max(parameter, 0);
+            else
+                s.paragraph.style = parameter;
+            break;
+        case Word::OtherStyle:
+            if (s.destination == Destination::StyleSheet)
+                m_styleEntry.number = -1;
+            break;
+        case Word::OutlineLevel:
+            if (s.destination == Destination::StyleSheet)
+                m_styleEntry.outlineLevel = parameter;
+            else
+                s.paragraph.outlineLevel = parameter;
+            break;
         case Word::Left:
-            s.alignment = Qt::AlignLeft;
+            s.paragraph.alignment = Qt::AlignLeft;
             break;
         case Word::Right:
-            s.alignment = Qt::AlignRight | Qt::AlignAbsolute;
+            s.paragraph.alignment = Qt::AlignRight | Qt::AlignAbsolute;
             break;
         case Word::Centre:
-            s.alignment = Qt::AlignHCenter;
+            s.paragraph.alignment = Qt::AlignHCenter;
             break;
         case Word::Justify:
-            s.alignment = Qt::AlignJustify;
+            s.paragraph.alignment = Qt::AlignJustify;
             break;
         case Word::Paragraph:
             endParagraph();
@@ -749,6 +762,12 @@ private:
             else
                 m_fontBytes += byte;
             return;
+        case Destination::StyleSheet:
+            if (byte == ';')
+                commitStyle();
+            else
+                m_styleEntry.nameBytes += byte;
+            return;
         case Destination::Text:
             break;
         }
@@ -809,6 +828,40 @@ private:
         m_fontCodePage = 0;
     }
 
+    void commitStyle()
+    {
+        if (m_styleEntry.number >= 0 && !m_styleEntry.nameBytes.isEmpty())
+            m_styles.insert(m_styleEntry.number,
+                            StyleEntry { decode(m_styleEntry.nameBytes, m_codePage).trimmed(),
+                                         m_styleEntry.outlineLevel });
+        m_styleEntry = {};
+    }
+
+    // The paragraph format of what the file says a paragraph is. A heading is known by the
+    // outline level on the paragraph, or else by its style's: the level, or a style named
+    // "heading N" (older writers give no levels). Other styles are ours when their names are.
+    QTextBlockFormat blockFormat(const ParagraphState &paragraph) const
+    {
+        QTextBlockFormat format;
+        format.setAlignment(paragraph.alignment);
+        const auto style = m_styles.constFind(paragraph.style);
+        const bool styled = style != m_styles.constEnd();
+        int outline = paragraph.outlineLevel;
+        if (outline < 0 && styled)
+            outline = style->outlineLevel;
+        int level = outline >= 0 && outline < 6 ? outline + 1 : 0;
+        if (level == 0 && styled && outline < 0)
+            level = headingLevelOfStyleName(style->name);
+        if (level > 0) {
+            format.setHeadingLevel(level);
+        } else if (styled) {
+            if (const ParagraphStyle *own = paragraphStyleNamed(style->name);
+                own != nullptr && own->headingLevel == 0)
+                setParagraphStyle(format, *own);
+        }
+        return format;
+    }
+
     void emitCharacter(char16_t c)
     {
         flushBytes();
@@ -833,7 +886,7 @@ private:
         for (; m_pendingTabs > 0; --m_pendingTabs)
             m_run += u'\t';
         m_run += text;
-        m_lastAlignment = s.alignment;
+        m_lastParagraph = s.paragraph;
         m_paragraphHasContent = true;
         m_parIsLast = false;
     }
@@ -888,9 +941,7 @@ private:
             return;
         flushRun();
         m_pendingTabs = 0;
-        QTextBlockFormat format;
-        format.setAlignment(state().alignment);
-        m_cursor.setBlockFormat(format);
+        m_cursor.setBlockFormat(blockFormat(state().paragraph));
         m_cursor.insertBlock();
         m_paragraphHasContent = false;
         m_parIsLast = true;
@@ -905,9 +956,7 @@ private:
             // paragraph of its own.
             m_cursor.deletePreviousChar();
         } else {
-            QTextBlockFormat format;
-            format.setAlignment(m_lastAlignment);
-            m_cursor.setBlockFormat(format);
+            m_cursor.setBlockFormat(blockFormat(m_lastParagraph));
         }
         m_cursor.endEditBlock();
         return { m_warning.isEmpty(), m_warning };
@@ -965,11 +1014,19 @@ private:
     } m_colourParts;
     std::vector<QColor> m_colours;
 
+    QHash<int, StyleEntry> m_styles;
+    struct StyleSheetEntry
+    {
+        int number = 0; // a style without \s is style 0; -1 is not a paragraph style
+        int outlineLevel = -1;
+        QByteArray nameBytes;
+    } m_styleEntry;
+
     QString m_run;
     CharState m_runChars;
     bool m_runOpen = false;
     int m_pendingTabs = 0;
-    Qt::Alignment m_lastAlignment = Qt::AlignLeft;
+    ParagraphState m_lastParagraph;
     bool m_paragraphHasContent = false;
     bool m_parIsLast = false; // a paragraph mark with nothing after it but formatting
 };

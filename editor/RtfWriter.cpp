@@ -1,10 +1,14 @@
 #include "editor/RtfWriter.h"
 
+#include "editor/ParagraphStyles.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <iterator>
 
 namespace editor {
 
@@ -129,16 +133,53 @@ private:
     QList<QRgb> m_colours;
 };
 
+// The style's number in the style sheet and, for a heading, its outline level (RTF counts
+// them from 0), which is what other word processors read a heading's place in an outline from.
+QByteArray styleWords(const ParagraphStyle &style)
+{
+    const auto number = std::distance(paragraphStyles().data(), &style);
+    if (number == 0)
+        return {};
+    QByteArray out = "\\s" + QByteArray::number(number);
+    if (style.headingLevel > 0)
+        out += "\\outlinelevel" + QByteArray::number(style.headingLevel - 1);
+    return out;
+}
+
+// The style sheet: every paragraph style of the table with its look, so that a reader that
+// knows styles (LibreOffice, Word) takes a "heading 1" paragraph for its own Heading 1.
+QByteArray styleSheet(double defaultPoints)
+{
+    QByteArray out = "{\\stylesheet";
+    for (const ParagraphStyle &style : paragraphStyles()) {
+        out += "{" + styleWords(style) + "\\ql";
+        if (style.bold)
+            out += "\\b";
+        if (style.italic)
+            out += "\\i";
+        out += "\\fs"
+            + QByteArray::number(qRound((style.points > 0 ? style.points : defaultPoints) * 2));
+        if (style.id != ParagraphStyleId::Normal)
+            out += "\\sbasedon0\\snext0";
+        out += ' ';
+        out += QByteArrayView(style.name.data(), style.name.size());
+        out += ";}";
+    }
+    out += "}\n";
+    return out;
+}
+
 QByteArray paragraphStart(const QTextBlockFormat &format)
 {
+    const QByteArray style = styleWords(paragraphStyleOf(format));
     const Qt::Alignment alignment = format.alignment();
     if (alignment & Qt::AlignHCenter)
-        return "\\pard\\qc";
+        return "\\pard" + style + "\\qc";
     if (alignment & Qt::AlignRight)
-        return "\\pard\\qr";
+        return "\\pard" + style + "\\qr";
     if (alignment & Qt::AlignJustify)
-        return "\\pard\\qj";
-    return "\\pard\\ql";
+        return "\\pard" + style + "\\qj";
+    return "\\pard" + style + "\\ql";
 }
 
 // One run of text in its own group, carrying all of its character formatting.
@@ -182,8 +223,9 @@ QByteArray documentToRtf(const QTextDocument &document)
     }
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
     out += tables.header();
-    out +=
-        "\\fs" + QByteArray::number(qRound(pointSize(QTextCharFormat(), defaultFont) * 2)) + '\n';
+    const double defaultPoints = pointSize(QTextCharFormat(), defaultFont);
+    out += styleSheet(defaultPoints);
+    out += "\\fs" + QByteArray::number(qRound(defaultPoints * 2)) + '\n';
     out += body;
     out += "}\n";
     return out;
