@@ -101,6 +101,7 @@ PulpitView::PulpitView(const QTextDocument &sermon, const PulpitSettings &settin
     txtSermon->setTextInteractionFlags(Qt::NoTextInteraction);
     txtSermon->setFocusPolicy(Qt::StrongFocus);
     txtSermon->installEventFilter(this);
+    txtSermon->viewport()->installEventFilter(this);
     column->addWidget(txtSermon, 1);
 
     auto *foot = new QWidget(this);
@@ -168,27 +169,40 @@ void PulpitView::prepareDocument()
     const double factor = m_points / printing::bodyPoints(*copy);
     const QFont base = copy->defaultFont();
     const double basePoints = base.pointSizeF() > 0 ? base.pointSizeF() : 12.0;
-    QTextCursor cursor(copy.get());
+    // The runs are collected before any is changed: a changed run may merge with its
+    // neighbour, which ends a block's iterator.
+    struct Run
+    {
+        int position, length;
+        QTextCharFormat format;
+    };
+    std::vector<Run> runs;
+    std::vector<int> shaded;
     for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
         if (!block.isVisible())
             continue;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            QTextCharFormat format = fragment.charFormat();
-            const double points = format.fontPointSize() > 0 ? format.fontPointSize() : basePoints;
-            format.setFontPointSize(points * factor);
-            format.clearForeground();
-            format.clearBackground();
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(format);
-        }
-        if (block.blockFormat().hasProperty(QTextFormat::BackgroundBrush)) {
-            QTextBlockFormat format = block.blockFormat();
-            format.clearBackground();
-            cursor.setPosition(block.position());
-            cursor.setBlockFormat(format);
-        }
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            runs.push_back(
+                { it.fragment().position(), it.fragment().length(), it.fragment().charFormat() });
+        if (block.blockFormat().hasProperty(QTextFormat::BackgroundBrush))
+            shaded.push_back(block.position());
+    }
+    QTextCursor cursor(copy.get());
+    for (Run &run : runs) {
+        const double points =
+            run.format.fontPointSize() > 0 ? run.format.fontPointSize() : basePoints;
+        run.format.setFontPointSize(points * factor);
+        run.format.clearForeground();
+        run.format.clearBackground();
+        cursor.setPosition(run.position);
+        cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
+    }
+    for (int position : shaded) {
+        cursor.setPosition(position);
+        QTextBlockFormat format = cursor.blockFormat();
+        format.clearBackground();
+        cursor.setBlockFormat(format);
     }
     QFont scaled = base;
     scaled.setPointSizeF(basePoints * factor);
@@ -198,12 +212,15 @@ void PulpitView::prepareDocument()
     m_copy = std::move(copy);
     txtSermon->setDocument(m_copy.get());
     delete previous;
-    layOutMargins();
+    // Before the window has its size the first resize sets the margins.
+    if (!m_marginsFor.isEmpty())
+        layOutMargins();
 }
 
 void PulpitView::layOutMargins()
 {
     const QSize view = txtSermon->viewport()->size();
+    m_marginsFor = view;
     const int side = std::max(24, view.width() / 8);
     const int reading = view.height() / 3;
     QTextFrameFormat margins = m_copy->rootFrame()->frameFormat();
@@ -322,7 +339,8 @@ PulpitTimes PulpitView::times() const
 
 void PulpitView::refreshBands()
 {
-    if (!m_copy)
+    // Nothing once closed: the layout may still report a size while the window waits to go.
+    if (!m_copy || m_finished)
         return;
     const PulpitPage now = page();
     const int section = sectionAt(scrollPosition(), now);
@@ -451,6 +469,8 @@ void PulpitView::scrollStep()
 
 bool PulpitView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == txtSermon->viewport() && event->type() == QEvent::Resize)
+        viewResized();
     if (watched == txtSermon
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -477,12 +497,18 @@ void PulpitView::keyPressEvent(QKeyEvent *event)
 void PulpitView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_copy)
+    blankCover->setGeometry(rect());
+}
+
+void PulpitView::viewResized()
+{
+    if (!m_copy || txtSermon->viewport()->size() == m_marginsFor)
         return;
-    const int position = readingPosition();
+    // The place being read stays at the reading line; before the first real size there is
+    // no such place yet.
+    const int position = m_marginsFor.isEmpty() ? 0 : readingPosition();
     layOutMargins();
     keepPositionAtReadingLine(position);
-    blankCover->setGeometry(rect());
 }
 
 void PulpitView::closeEvent(QCloseEvent *event)

@@ -94,6 +94,8 @@ private:
     // A fresh copy of the sermon at the current size, notes hidden, in the scheme's colours.
     void prepareDocument();
     void layOutMargins();
+    // The text view took a new size: margins and reading line follow it.
+    void viewResized();
     void applyColours();
     void scrollTo(int top);
     void keepPositionAtReadingLine(int position);
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<QTextDocument> m_copy;
     std::vector<qint64> m_wordsFrom; // the words of each paragraph and all after it
     QWidget *m_readingMark = nullptr;
+    QSize m_marginsFor; // the view's size the margins and the reading line were set for
     QTimer m_bandTimer;
     QTimer m_scrollTimer;
     QDateTime m_lastScrollStep;

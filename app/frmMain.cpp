@@ -106,6 +106,7 @@ void frmMain::connectHandlers()
     connect(mnuBold, &QAction::triggered, this, &frmMain::mnuBold_Click);
     connect(mnuUnderline, &QAction::triggered, this, &frmMain::mnuUnderline_Click);
     connect(mnuItalic, &QAction::triggered, this, &frmMain::mnuItalic_Click);
+    connect(mnuFormatStudyNote, &QAction::triggered, this, &frmMain::mnuFormatStudyNote_Click);
     connect(cmdUpperCase, &QPushButton::clicked, this, [this] { cmdUpperCase_Click(0); });
     connect(cmdLowerCase, &QPushButton::clicked, this, [this] { cmdLowerCase_Click(1); });
     connect(optAlignGroup, &QButtonGroup::idClicked, this, &frmMain::optAlign_Click);

@@ -133,6 +133,7 @@ public:
     QAction *mnuUnderline = nullptr;
     QAction *mnuFindText3 = nullptr;
     QAction *mnuItalic = nullptr;
+    QAction *mnuFormatStudyNote = nullptr;
     QMenu *mnuEdit = nullptr;
     QAction *mnuClearAll = nullptr;
     QAction *mnuEditCut = nullptr;
@@ -180,6 +181,9 @@ public:
     void mnuBold_Click();
     void mnuUnderline_Click();
     void mnuItalic_Click();
+    // Marks the selected paragraphs as study notes, or unmarks them when the caret's
+    // paragraph is one already.
+    void mnuFormatStudyNote_Click();
     void cmdUpperCase_Click(int Index);
     void cmdLowerCase_Click(int Index);
     void optAlign_Click(int Index);

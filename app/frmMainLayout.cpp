@@ -340,6 +340,7 @@ void frmMain::buildMenus()
     mnuUnderline = item(mnuFormat, "mnuUnderline", QStringLiteral("&underline"));
     mnuFindText3 = item(mnuFormat, "mnuFindText3", QStringLiteral("Fin&d"));
     mnuItalic = item(mnuFormat, "mnuItalic", QStringLiteral("&Italic"));
+    mnuFormatStudyNote = item(mnuFormat, "mnuFormatStudyNote", QStringLiteral("Study &Note"));
 
     mnuEdit = menu("mnuEdit", QStringLiteral("&Edit"));
     mnuClearAll = item(mnuEdit, "mnuClearAll", QStringLiteral("C&lear All"));

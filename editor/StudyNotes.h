@@ -1,12 +1,13 @@
 #pragma once
 
-// Study notes: paragraphs the preacher keeps for the study and does not preach. The mark is a
-// property of the paragraph's format, so it travels with the paragraph through copy, paste and
-// undo; the composition area shows it with a tint, and the pulpit view, printing and the
-// speaking time leave those paragraphs out. Header only, so the page layout (Qt Gui alone)
-// can use it without the widgets.
+// Study notes: paragraphs the preacher keeps for the study and does not preach. A note is a
+// paragraph of the "Study Note" style (editor/ParagraphStyles.h), so the mark travels with the
+// paragraph through copy, paste, undo and the RTF file; the composition area shows it with the
+// style's shade, and the pulpit view, printing and the speaking time leave it out. The tests
+// of a mark are inline, so the page layout (Qt Gui alone) can use them without the editor.
 
-#include <QColor>
+#include "editor/ParagraphStyles.h"
+
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -14,18 +15,10 @@
 
 namespace editor {
 
-inline constexpr int kStudyNoteProperty = QTextFormat::UserProperty + 0x5a27;
-
-// The background a study note shows on in the composition area: a pale green, clear of the
-// colours the text itself may use.
-inline QColor studyNoteTint()
-{
-    return QColor(0xe3, 0xf1, 0xdc);
-}
-
 inline bool isStudyNote(const QTextBlockFormat &format)
 {
-    return format.boolProperty(kStudyNoteProperty);
+    return format.headingLevel() == 0
+        && format.intProperty(kParagraphStyleProperty) == int(ParagraphStyleId::StudyNote);
 }
 
 inline bool isStudyNote(const QTextBlock &block)
@@ -33,31 +26,9 @@ inline bool isStudyNote(const QTextBlock &block)
     return isStudyNote(block.blockFormat());
 }
 
-// Marks (or unmarks) every paragraph the cursor's selection touches, as one undo step.
-inline void setStudyNote(QTextCursor cursor, bool note)
-{
-    QTextDocument *document = cursor.document();
-    if (!document)
-        return;
-    const QTextBlock first = document->findBlock(cursor.selectionStart());
-    const QTextBlock last = document->findBlock(cursor.selectionEnd());
-    cursor.beginEditBlock();
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        QTextBlockFormat format = block.blockFormat();
-        if (note) {
-            format.setProperty(kStudyNoteProperty, true);
-            format.setBackground(studyNoteTint());
-        } else {
-            format.clearProperty(kStudyNoteProperty);
-            format.clearBackground();
-        }
-        QTextCursor paragraph(block);
-        paragraph.setBlockFormat(format);
-        if (block == last)
-            break;
-    }
-    cursor.endEditBlock();
-}
+// Marks (or unmarks) every paragraph that the cursor's selection touches, as one edit that one
+// Undo takes back. Only the paragraph's style and shade change, never its characters' look.
+void setStudyNote(QTextCursor cursor, bool note);
 
 // Hides every study note of `document` (a copy made for showing or printing): the paragraphs
 // keep their places, so a position in the copy is the same position in the sermon.

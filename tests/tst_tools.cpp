@@ -131,7 +131,8 @@ private Q_SLOTS:
             items,
             QStringList({ "Go to &Reference... Ctrl+L", "&Search All... Ctrl+Shift+F",
                           "&Insert into Sermon Ctrl+Shift+V", "Copy with Re&ference Ctrl+Shift+C",
-                          "Check &Scripture F7", " ", "Speaking &Rate... " }));
+                          "Check &Scripture F7", " ", "Speaking &Rate... ", "&Pulpit View F5",
+                          "Pulpit View on the &Other Screen " }));
         m_main->txtTextBox1->setText(QStringLiteral("grace"));
         m_main->RichTextBox1->setFocus();
         m_main->mnuToolsGoToReference_Click();
