@@ -28,6 +28,9 @@ constexpr int kBandMilliseconds = 1000;
 constexpr int kScrollMilliseconds = 40;
 constexpr double kSpeedStep = 1.1;
 constexpr double kDesignLines = 1080;
+// The bands' text against the sermon's: large enough to read at a glance, small enough to
+// stay out of the way.
+constexpr double kBandShare = 0.6;
 
 struct Scheme
 {
@@ -117,7 +120,8 @@ PulpitView::PulpitView(const QTextDocument &sermon, const PulpitSettings &settin
     column->addWidget(foot);
 
     // A short bar in the left margin marks the reading line without crossing the text.
-    m_readingMark = new QWidget(txtSermon->viewport());
+    // A child of the view, not of its viewport, whose children move as the text scrolls.
+    m_readingMark = new QWidget(txtSermon);
     m_readingMark->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_readingMark->setAutoFillBackground(true);
 
@@ -230,11 +234,12 @@ void PulpitView::layOutMargins()
     margins.setTopMargin(reading);
     margins.setBottomMargin(view.height() - reading);
     m_copy->rootFrame()->setFrameFormat(margins);
-    const int line = QFontMetrics(m_copy->defaultFont()).height();
+    const int line = QFontMetrics(bodyFont()).height();
     m_readingMark->setGeometry(side / 4, reading + line / 2 - 3, side / 2, 6);
+    m_readingMark->raise();
 
     QFont bandFont = font();
-    bandFont.setPixelSize(std::max(12, line / 2));
+    bandFont.setPointSizeF(m_points * kBandShare);
     lblSection->setFont(bandFont);
     for (QLabel *label : { lblClock, lblElapsed, lblLeft })
         label->setFont(bandFont);
@@ -264,6 +269,13 @@ void PulpitView::applyColours()
     refreshBands();
 }
 
+QFont PulpitView::bodyFont() const
+{
+    QFont body = m_copy->defaultFont();
+    body.setPointSizeF(m_points);
+    return body;
+}
+
 std::vector<int> PulpitView::headingTops() const
 {
     std::vector<int> tops;
@@ -278,7 +290,7 @@ PulpitPage PulpitView::page() const
 {
     PulpitPage page;
     page.viewHeight = txtSermon->viewport()->height();
-    page.lineHeight = QFontMetrics(m_copy->defaultFont()).lineSpacing();
+    page.lineHeight = QFontMetrics(bodyFont()).lineSpacing();
     page.maximum = txtSermon->verticalScrollBar()->maximum();
     page.readingLine = page.viewHeight / 3;
     page.headingTops = headingTops();
@@ -298,7 +310,7 @@ void PulpitView::scrollTo(int top)
 int PulpitView::readingPosition() const
 {
     const double y = scrollPosition() + txtSermon->viewport()->height() / 3
-        + QFontMetrics(m_copy->defaultFont()).height() / 2.0;
+        + QFontMetrics(bodyFont()).height() / 2.0;
     const double x = m_copy->rootFrame()->frameFormat().leftMargin() + 1;
     QAbstractTextDocumentLayout *layout = m_copy->documentLayout();
     int position = layout->hitTest(QPointF(x, y), Qt::FuzzyHit);

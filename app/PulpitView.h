@@ -103,6 +103,8 @@ private:
     void toggleScrolling();
     void scrollStep();
     std::vector<int> headingTops() const;
+    // The font of the body text at the pulpit size: what a line of the sermon measures.
+    QFont bodyFont() const;
 
     std::unique_ptr<QTextDocument> m_snapshot; // the sermon as it was when the view opened
     PulpitSettings m_settings;
