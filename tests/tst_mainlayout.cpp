@@ -195,11 +195,12 @@ private Q_SLOTS:
                              "E&xit" }
             << QStringList { "", "", "", "", "", "", "", "", "", "" };
         QTest::newRow("Format") << "Format"
-                                << QStringList { "mnuAllCaps",   "mnuFont",      "mnuBold",
-                                                 "mnuUnderline", "mnuFindText3", "mnuItalic" }
-                                << QStringList { "&All Caps",  "&Font", "&Bold",
-                                                 "&underline", "Fin&d", "&Italic" }
-                                << QStringList { "", "", "", "", "", "" };
+                                << QStringList { "mnuAllCaps",        "mnuFont",      "mnuBold",
+                                                 "mnuUnderline",      "mnuFindText3", "mnuItalic",
+                                                 "mnuFormatStudyNote" }
+                                << QStringList { "&All Caps", "&Font",   "&Bold",      "&underline",
+                                                 "Fin&d",     "&Italic", "Study &Note" }
+                                << QStringList { "", "", "", "", "", "", "" };
         QTest::newRow("Edit") << "&Edit"
                               << QStringList { "mnuClearAll", "mnuEditCut", "mnuEditCopy",
                                                "mnuEditPaste" }
