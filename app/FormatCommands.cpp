@@ -3,6 +3,7 @@
 
 #include "editor/FormatCommands.h"
 #include "app/frmMain.h"
+#include "editor/HeadingCommands.h"
 #include "editor/RichTextBox.h"
 #include "editor/StudyNotes.h"
 
@@ -36,6 +37,31 @@ void frmMain::mnuFormatStudyNote_Click()
 void frmMain::mnuUnderline_Click()
 {
     editor::toggleEffect(*RichTextBox1, editor::CharacterEffect::Underline);
+}
+
+// Each paragraph the selection touches becomes a heading of the level, or body text again.
+void frmMain::mnuHeading1_Click()
+{
+    editor::applyParagraphStyle(RichTextBox1->textCursor(),
+                                editor::paragraphStyle(editor::ParagraphStyleId::Heading1));
+}
+
+void frmMain::mnuHeading2_Click()
+{
+    editor::applyParagraphStyle(RichTextBox1->textCursor(),
+                                editor::paragraphStyle(editor::ParagraphStyleId::Heading2));
+}
+
+void frmMain::mnuHeading3_Click()
+{
+    editor::applyParagraphStyle(RichTextBox1->textCursor(),
+                                editor::paragraphStyle(editor::ParagraphStyleId::Heading3));
+}
+
+void frmMain::mnuNormalText_Click()
+{
+    editor::applyParagraphStyle(RichTextBox1->textCursor(),
+                                editor::paragraphStyle(editor::ParagraphStyleId::Normal));
 }
 
 void frmMain::mnuFont_Click()

@@ -106,6 +106,10 @@ void frmMain::connectHandlers()
     connect(mnuBold, &QAction::triggered, this, &frmMain::mnuBold_Click);
     connect(mnuUnderline, &QAction::triggered, this, &frmMain::mnuUnderline_Click);
     connect(mnuItalic, &QAction::triggered, this, &frmMain::mnuItalic_Click);
+    connect(mnuHeading1, &QAction::triggered, this, &frmMain::mnuHeading1_Click);
+    connect(mnuHeading2, &QAction::triggered, this, &frmMain::mnuHeading2_Click);
+    connect(mnuHeading3, &QAction::triggered, this, &frmMain::mnuHeading3_Click);
+    connect(mnuNormalText, &QAction::triggered, this, &frmMain::mnuNormalText_Click);
     connect(mnuFormatStudyNote, &QAction::triggered, this, &frmMain::mnuFormatStudyNote_Click);
     connect(cmdUpperCase, &QPushButton::clicked, this, [this] { cmdUpperCase_Click(0); });
     connect(cmdLowerCase, &QPushButton::clicked, this, [this] { cmdLowerCase_Click(1); });

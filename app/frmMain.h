@@ -133,6 +133,10 @@ public:
     QAction *mnuUnderline = nullptr;
     QAction *mnuFindText3 = nullptr;
     QAction *mnuItalic = nullptr;
+    QAction *mnuHeading1 = nullptr;
+    QAction *mnuHeading2 = nullptr;
+    QAction *mnuHeading3 = nullptr;
+    QAction *mnuNormalText = nullptr;
     QAction *mnuFormatStudyNote = nullptr;
     QMenu *mnuEdit = nullptr;
     QAction *mnuClearAll = nullptr;
@@ -181,6 +185,10 @@ public:
     void mnuBold_Click();
     void mnuUnderline_Click();
     void mnuItalic_Click();
+    void mnuHeading1_Click();
+    void mnuHeading2_Click();
+    void mnuHeading3_Click();
+    void mnuNormalText_Click();
     // Marks the selected paragraphs as study notes, or unmarks them when the caret's
     // paragraph is one already.
     void mnuFormatStudyNote_Click();

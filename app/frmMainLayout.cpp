@@ -340,6 +340,14 @@ void frmMain::buildMenus()
     mnuUnderline = item(mnuFormat, "mnuUnderline", QStringLiteral("&underline"));
     mnuFindText3 = item(mnuFormat, "mnuFindText3", QStringLiteral("Fin&d"));
     mnuItalic = item(mnuFormat, "mnuItalic", QStringLiteral("&Italic"));
+    mnuHeading1 = item(mnuFormat, "mnuHeading1", QStringLiteral("&Heading 1"),
+                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
+    mnuHeading2 = item(mnuFormat, "mnuHeading2", QStringLiteral("Heading &2"),
+                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_2));
+    mnuHeading3 = item(mnuFormat, "mnuHeading3", QStringLiteral("Heading &3"),
+                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_3));
+    mnuNormalText = item(mnuFormat, "mnuNormalText", QStringLiteral("&Normal Text"),
+                         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_0));
     mnuFormatStudyNote = item(mnuFormat, "mnuFormatStudyNote", QStringLiteral("Study &Note"));
 
     mnuEdit = menu("mnuEdit", QStringLiteral("&Edit"));

@@ -7,6 +7,7 @@
 #include "editor/RichTextBox.h"
 #include "editor/RtfReader.h"
 #include "editor/RtfWriter.h"
+#include "editor/SermonSections.h"
 #include "editor/StudyNotes.h"
 #include "editor/TextCounts.h"
 #include "printing/PagePrinter.h"
@@ -363,6 +364,13 @@ private Q_SLOTS:
                 note = block;
         QVERIFY(note.isValid());
         QCOMPARE(note.blockFormat().background().color(), QColor(0xe3, 0xf1, 0xdc));
+
+        // The outline's counts leave it out: the second section is its heading and twenty
+        // paragraphs of forty words.
+        const std::vector<editor::Section> sections = editor::sectionsOf(sermon);
+        QCOMPARE(sections.size(), std::size_t(3));
+        QCOMPARE(sections[1].title, QStringLiteral("The Shepherd"));
+        QCOMPARE(sections[1].counts.words, qint64(2 + 20 * 40));
 
         // The view hides it.
         FakeClock clock;
