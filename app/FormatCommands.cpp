@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "editor/HeadingCommands.h"
 #include "editor/RichTextBox.h"
+#include "editor/StudyNotes.h"
 
 #include "platform/CommonDialog.h"
 
@@ -25,6 +26,12 @@ void frmMain::mnuBold_Click()
 void frmMain::mnuItalic_Click()
 {
     editor::toggleEffect(*RichTextBox1, editor::CharacterEffect::Italic);
+}
+
+void frmMain::mnuFormatStudyNote_Click()
+{
+    const QTextCursor selection = RichTextBox1->textCursor();
+    editor::setStudyNote(selection, !editor::isStudyNote(selection.block()));
 }
 
 void frmMain::mnuUnderline_Click()

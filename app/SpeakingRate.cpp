@@ -11,12 +11,16 @@
 
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
 
 const QString kPreferencesSection = QStringLiteral("Preferences");
 const QString kRateKey = QStringLiteral("SpeakingRate");
+const QString kTargetKey = QStringLiteral("TargetMinutes");
+constexpr int kLongestTarget = 240;
 
 } // namespace
 
@@ -29,6 +33,12 @@ void frmMain::buildStatusLine()
     if (!ok)
         rate = StatusLine::kDefaultRate;
     m_statusLine = new StatusLine(*RichTextBox1, *statusBar(), rate);
+    const int target =
+        m_windows.services()
+            .settings
+            .readSetting(platform::AppInfo::title(), kPreferencesSection, kTargetKey, QString())
+            .toInt();
+    m_targetMinutes = std::clamp(target, 0, kLongestTarget);
 }
 
 void frmMain::mnuToolsSpeakingRate_Click()
@@ -45,6 +55,15 @@ void frmMain::mnuToolsSpeakingRate_Click()
     m_windows.services().settings.saveSetting(platform::AppInfo::title(), kPreferencesSection,
                                               kRateKey,
                                               QString::number(m_statusLine->wordsPerMinute()));
+    // The length the sermon should take, which the pulpit view times against.
+    const std::optional<int> target = m_windows.services().dialogs.inputNumber(
+        QStringLiteral("Target length of the sermon in minutes (0 for none):"),
+        QStringLiteral("Speaking Rate"), m_targetMinutes, 0, kLongestTarget);
+    if (!target)
+        return;
+    m_targetMinutes = *target;
+    m_windows.services().settings.saveSetting(platform::AppInfo::title(), kPreferencesSection,
+                                              kTargetKey, QString::number(m_targetMinutes));
 }
 
 } // namespace app

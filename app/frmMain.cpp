@@ -57,6 +57,7 @@ frmMain::frmMain(Windows &windows)
     buildStatusLine();
     reportSafetyCopies();
     buildOutline();
+    loadPulpitPreferences();
     // The animated close shrinks the window to less than the menu bar and the status line
     // need; the layout must not hold it larger.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -117,6 +118,7 @@ void frmMain::connectHandlers()
     connect(mnuHeading2, &QAction::triggered, this, &frmMain::mnuHeading2_Click);
     connect(mnuHeading3, &QAction::triggered, this, &frmMain::mnuHeading3_Click);
     connect(mnuNormalText, &QAction::triggered, this, &frmMain::mnuNormalText_Click);
+    connect(mnuFormatStudyNote, &QAction::triggered, this, &frmMain::mnuFormatStudyNote_Click);
     connect(cmdUpperCase, &QPushButton::clicked, this, [this] { cmdUpperCase_Click(0); });
     connect(cmdLowerCase, &QPushButton::clicked, this, [this] { cmdLowerCase_Click(1); });
     connect(optAlignGroup, &QButtonGroup::idClicked, this, &frmMain::optAlign_Click);
@@ -139,6 +141,9 @@ void frmMain::connectHandlers()
     connect(RichTextBox1, &editor::RichTextBox::change, this, &frmMain::RichTextBox1_Change);
 
     connect(mnuToolsSpeakingRate, &QAction::triggered, this, &frmMain::mnuToolsSpeakingRate_Click);
+    connect(mnuToolsPulpitView, &QAction::triggered, this, &frmMain::mnuToolsPulpitView_Click);
+    connect(mnuToolsPulpitOtherScreen, &QAction::triggered, this,
+            &frmMain::mnuToolsPulpitOtherScreen_Click);
 
     connect(mnuHelpContents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);

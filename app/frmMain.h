@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/PulpitClock.h"
 #include "editor/Document.h"
 #include "editor/DocumentFile.h"
 #include "editor/SectionMove.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -51,6 +53,7 @@ namespace app {
 
 class GrowingLayout;
 class OutlinePane;
+class PulpitView;
 class StatusLine;
 class SermonRecovery;
 class Windows;
@@ -146,6 +149,7 @@ public:
     QAction *mnuHeading2 = nullptr;
     QAction *mnuHeading3 = nullptr;
     QAction *mnuNormalText = nullptr;
+    QAction *mnuFormatStudyNote = nullptr;
     QMenu *mnuEdit = nullptr;
     QAction *mnuClearAll = nullptr;
     QAction *mnuEditCut = nullptr;
@@ -163,6 +167,8 @@ public:
     QAction *mnuToolsCheckSpelling = nullptr;
     QMenu *mnuToolsSpellingLanguage = nullptr;
     QAction *mnuToolsOutline = nullptr;
+    QAction *mnuToolsPulpitView = nullptr;
+    QAction *mnuToolsPulpitOtherScreen = nullptr;
     QMenu *mnuHelp = nullptr;
     QAction *mnuHelpContents = nullptr;
     QAction *mnuHelpAbout = nullptr;
@@ -203,6 +209,9 @@ public:
     void mnuHeading2_Click();
     void mnuHeading3_Click();
     void mnuNormalText_Click();
+    // Marks the selected paragraphs as study notes, or unmarks them when the caret's
+    // paragraph is one already.
+    void mnuFormatStudyNote_Click();
     void cmdUpperCase_Click(int Index);
     void cmdLowerCase_Click(int Index);
     void optAlign_Click(int Index);
@@ -233,6 +242,15 @@ public:
     OutlinePane *outline() const { return m_outline; }
     // Moves section `index` of the sermon with its subsections, as one edit.
     void moveSection(int index, editor::SectionMove direction);
+    // The sermon full screen for preaching (PulpitCommands.cpp); F5 again, or Esc, closes it.
+    void mnuToolsPulpitView_Click();
+    void mnuToolsPulpitOtherScreen_Click();
+    // The pulpit view while it is open; null otherwise.
+    PulpitView *pulpitView() const;
+    // The clock the pulpit view reads; the system's unless a test hands in its own.
+    void setPulpitClock(const Clock &clock) { m_pulpitClock = &clock; }
+    // The length the sermon should take, in minutes; 0 for none (Tools > Speaking Rate).
+    int targetMinutes() const { return m_targetMinutes; }
 
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
@@ -375,6 +393,14 @@ private:
     frmSearchAll *m_searchAll = nullptr; // a child window, deleted with this one
     SermonSpelling *m_spelling = nullptr; // a child of the window
     frmSpelling *m_spellingWindow = nullptr; // a child window, made on first use
+    // The pulpit view: a child window that deletes itself when it closes.
+    QPointer<PulpitView> m_pulpitView;
+    SystemClock m_systemClock;
+    const Clock *m_pulpitClock = &m_systemClock;
+    int m_targetMinutes = 0;
+    // Puts the caret at `position` of the sermon when the pulpit view closes.
+    void returnFromPulpit(int position);
+    void loadPulpitPreferences();
 };
 
 } // namespace app

@@ -349,6 +349,7 @@ void frmMain::buildMenus()
                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_3));
     mnuNormalText = item(mnuFormat, "mnuNormalText", QStringLiteral("&Normal Text"),
                          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_0));
+    mnuFormatStudyNote = item(mnuFormat, "mnuFormatStudyNote", QStringLiteral("Study &Note"));
 
     mnuEdit = menu("mnuEdit", QStringLiteral("&Edit"));
     mnuClearAll = item(mnuEdit, "mnuClearAll", QStringLiteral("C&lear All"));
@@ -368,6 +369,11 @@ void frmMain::buildMenus()
     mnuTools->addSeparator();
     mnuToolsSpeakingRate =
         item(mnuTools, "mnuToolsSpeakingRate", QStringLiteral("Speaking &Rate..."));
+    mnuToolsPulpitView = item(mnuTools, "mnuToolsPulpitView", QStringLiteral("&Pulpit View"),
+                              QKeySequence(Qt::Key_F5));
+    mnuToolsPulpitOtherScreen = item(mnuTools, "mnuToolsPulpitOtherScreen",
+                                     QStringLiteral("Pulpit View on the &Other Screen"));
+    mnuToolsPulpitOtherScreen->setCheckable(true);
 
     mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
     mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"));

@@ -30,6 +30,8 @@ constexpr std::array kStyles {
                      .headingLevel = 3,
                      .points = 11,
                      .bold = true },
+    ParagraphStyle {
+        .id = ParagraphStyleId::StudyNote, .name = "Study Note"_L1, .shade = 0xffe3f1dc },
 };
 
 } // namespace
@@ -86,6 +88,12 @@ int headingLevelOfStyleName(QStringView name)
 
 void setParagraphStyle(QTextBlockFormat &format, const ParagraphStyle &style)
 {
+    // The shade of the style it had goes with it; a background of any other kind stays.
+    const ParagraphStyle &former = paragraphStyleOf(format);
+    if (former.shade != 0 && format.background().color().rgba() == former.shade)
+        format.clearBackground();
+    if (style.shade != 0)
+        format.setBackground(QColor::fromRgba(style.shade));
     // Body text carries no heading level at all, so its format is that of any paragraph.
     if (style.headingLevel > 0)
         format.setHeadingLevel(style.headingLevel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLatin1StringView>
 #include <QTextFormat>
 
@@ -19,6 +20,9 @@ enum class ParagraphStyleId : int {
     Heading1,
     Heading2,
     Heading3,
+    // Notes for the preacher alone: shown tinted, left out of the pulpit view, of printing and
+    // of the speaking time.
+    StudyNote,
 };
 
 struct ParagraphStyle
@@ -33,6 +37,9 @@ struct ParagraphStyle
     double points = 0;
     bool bold = false;
     bool italic = false;
+    // The paragraph's background in the composition area (0: none), given with the style and
+    // taken away with it.
+    QRgb shade = 0;
 };
 
 // A block property naming a style that is not a heading (its ParagraphStyleId as an int);

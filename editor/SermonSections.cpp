@@ -1,5 +1,7 @@
 #include "editor/SermonSections.h"
 
+#include "editor/StudyNotes.h"
+
 #include "scripture/ReferenceScanner.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,7 +18,8 @@ ParagraphFacts factsOf(const QTextBlock &block)
     const QTextBlockFormat format = block.blockFormat();
     ParagraphFacts facts { .headingLevel = format.headingLevel(),
                            .style = paragraphStyleOf(format).id,
-                           .counts = countText(text),
+                           // A study note is not preached: it counts for no words and no time.
+                           .counts = isStudyNote(format) ? TextCounts {} : countText(text),
                            .references = {} };
     // Most paragraphs hold no digit, and a reference always does: the scan is skipped.
     if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })) {

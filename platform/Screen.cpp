@@ -16,6 +16,22 @@ const QScreen *primary()
 
 } // namespace
 
+QList<QRect> Screen::screenAreas() const
+{
+    return { QRect(0, 0, qRound(width() / twipsPerPixelX()), qRound(height() / twipsPerPixelY())) };
+}
+
+QList<QRect> QtScreen::screenAreas() const
+{
+    QList<QRect> areas;
+    if (const QScreen *first = primary())
+        areas << first->geometry();
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen != primary())
+            areas << screen->geometry();
+    return areas;
+}
+
 double QtScreen::width() const
 {
     return primary()->size().width() * twipsPerPixelX();

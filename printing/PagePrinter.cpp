@@ -1,5 +1,7 @@
 #include "printing/PagePrinter.h"
 
+#include "editor/StudyNotes.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QHash>
@@ -24,25 +26,6 @@ double pointsOf(const QTextCharFormat &format, const QFont &defaultFont)
     if (format.fontPointSize() > 0)
         return format.fontPointSize();
     return defaultFont.pointSizeF() > 0 ? defaultFont.pointSizeF() : 12.0;
-}
-
-// The size most of the text is written in: the body text.
-double bodyPoints(const QTextDocument &document)
-{
-    QHash<qint64, qsizetype> characters;
-    const QFont font = document.defaultFont();
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            characters[qRound64(pointsOf(it.fragment().charFormat(), font) * 100)] +=
-                it.fragment().length();
-    qint64 body = qRound64(pointsOf(QTextCharFormat(), font) * 100);
-    qsizetype most = 0;
-    for (auto it = characters.cbegin(); it != characters.cend(); ++it)
-        if (it.value() > most || (it.value() == most && it.key() < body)) {
-            most = it.value();
-            body = it.key();
-        }
-    return body / 100.0;
 }
 
 // Every size scaled so the body text takes `points`.
@@ -91,6 +74,8 @@ public:
         device.setPageMargins(QMarginsF(layout.marginMillimetres, layout.marginMillimetres,
                                         layout.marginMillimetres, layout.marginMillimetres),
                               QPageLayout::Millimeter);
+        // Study notes stay in the study: the pages leave them out.
+        editor::hideStudyNotes(*m_document);
         applyLayout(*m_document, layout);
         m_document->documentLayout()->setPaintDevice(&device);
         m_document->setDocumentMargin(0);
@@ -119,6 +104,8 @@ public:
         const double top = page * m_body.height(), bottom = top + m_body.height();
         QAbstractTextDocumentLayout *layout = m_document->documentLayout();
         for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+            if (!block.isVisible())
+                continue;
             const QRectF area = layout->blockBoundingRect(block);
             if (area.bottom() < top || area.top() >= bottom)
                 continue;
@@ -160,6 +147,24 @@ private:
 };
 
 } // namespace
+
+double bodyPoints(const QTextDocument &document)
+{
+    QHash<qint64, qsizetype> characters;
+    const QFont font = document.defaultFont();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            characters[qRound64(pointsOf(it.fragment().charFormat(), font) * 100)] +=
+                it.fragment().length();
+    qint64 body = qRound64(pointsOf(QTextCharFormat(), font) * 100);
+    qsizetype most = 0;
+    for (auto it = characters.cbegin(); it != characters.cend(); ++it)
+        if (it.value() > most || (it.value() == most && it.key() < body)) {
+            most = it.value();
+            body = it.key();
+        }
+    return body / 100.0;
+}
 
 QString sermonTitle(const QTextDocument &document)
 {

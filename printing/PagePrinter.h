@@ -20,6 +20,9 @@ struct PageHeading
 // The sermon's title: the document's title when it has one, else its first non-empty line.
 QString sermonTitle(const QTextDocument &document);
 
+// The size most of the text is written in, in points: the body text.
+double bodyPoints(const QTextDocument &document);
+
 // Applies the layout's text size and line spacing to `document` (a copy, as paintPages makes):
 // every size is scaled so the body text, the size most characters have, takes the pulpit size.
 void applyLayout(QTextDocument &document, const PrintLayout &layout);

@@ -211,13 +211,15 @@ private Q_SLOTS:
                                                "",       "Ctrl+P", "Ctrl+Q" };
         QTest::newRow("Format")
             << "Format"
-            << QStringList { "mnuAllCaps",   "mnuFont",      "mnuBold",     "mnuUnderline",
-                             "mnuFindText3", "mnuItalic",    "mnuHeading1", "mnuHeading2",
-                             "mnuHeading3",  "mnuNormalText" }
-            << QStringList { "&All Caps", "&Font",      "&Bold",      "&underline", "Fin&d",
-                             "&Italic",   "&Heading 1", "Heading &2", "Heading &3", "&Normal Text" }
+            << QStringList { "mnuAllCaps",   "mnuFont",       "mnuBold",           "mnuUnderline",
+                             "mnuFindText3", "mnuItalic",     "mnuHeading1",       "mnuHeading2",
+                             "mnuHeading3",  "mnuNormalText", "mnuFormatStudyNote" }
+            << QStringList { "&All Caps",  "&Font",        "&Bold",      "&underline",
+                             "Fin&d",      "&Italic",      "&Heading 1", "Heading &2",
+                             "Heading &3", "&Normal Text", "Study &Note" }
             << QStringList { "",       "",           "Ctrl+B",     "Ctrl+U",     "Ctrl+F",
-                             "Ctrl+I", "Ctrl+Alt+1", "Ctrl+Alt+2", "Ctrl+Alt+3", "Ctrl+Alt+0" };
+                             "Ctrl+I", "Ctrl+Alt+1", "Ctrl+Alt+2", "Ctrl+Alt+3", "Ctrl+Alt+0",
+                             "" };
         QTest::newRow("Edit") << "&Edit"
                               << QStringList { "mnuClearAll", "mnuEditCut", "mnuEditCopy",
                                                "mnuEditPaste" }

@@ -23,6 +23,8 @@ private:
 
     const QString kPrompt =
         QStringLiteral("Words a minute when the sermon is preached (100 to 200):");
+    const QString kTargetPrompt =
+        QStringLiteral("Target length of the sermon in minutes (0 for none):");
 
 private Q_SLOTS:
     void init() { openMainWindow(800, 600); }
@@ -64,7 +66,9 @@ private Q_SLOTS:
             QStringList(1840, QStringLiteral("w")).join(QLatin1Char(' ')));
 
         m_desktop->dialogs.expectNumber(kPrompt, 130, 200);
+        m_desktop->dialogs.expectNumber(kTargetPrompt, 0, 25);
         m_main->mnuToolsSpeakingRate->trigger();
+        QCOMPARE(m_main->targetMinutes(), 25);
         QVERIFY(statusText().startsWith(QStringLiteral("1,840 words \u00b7 9 min at 200 words")));
 
         m_desktop->dialogs.expectNumber(kPrompt, 200, std::nullopt); // Cancel keeps the rate
@@ -75,9 +79,16 @@ private Q_SLOTS:
         m_windows = std::make_unique<app::Windows>(m_desktop->services);
         m_main = &m_windows->main();
         QVERIFY(statusText().contains(QStringLiteral("at 200 words a minute")));
+        QCOMPARE(m_main->targetMinutes(), 25);
         m_desktop->dialogs.expectNumber(kPrompt, 200, 100);
+        m_desktop->dialogs.expectNumber(kTargetPrompt, 25, std::nullopt); // keeps the target
         m_main->mnuToolsSpeakingRate->trigger();
         QVERIFY(statusText().contains(QStringLiteral("at 100 words a minute")));
+        QCOMPARE(m_main->targetMinutes(), 25);
+        m_desktop->dialogs.expectNumber(kPrompt, 100, 100);
+        m_desktop->dialogs.expectNumber(kTargetPrompt, 25, 0); // no target
+        m_main->mnuToolsSpeakingRate->trigger();
+        QCOMPARE(m_main->targetMinutes(), 0);
     }
 };
 

@@ -133,7 +133,8 @@ private Q_SLOTS:
             QStringList({ "Go to &Reference... Ctrl+L", "&Search All... Ctrl+Shift+F",
                           "&Insert into Sermon Ctrl+Shift+V", "Copy with Re&ference Ctrl+Shift+C",
                           "Check &Scripture F7", " ", "Speaking &Rate... ", " ",
-                          "Check S&pelling... Shift+F7", "Spelling &Language " }));
+                          "Check S&pelling... Shift+F7", "Spelling &Language ", "&Pulpit View F5",
+                          "Pulpit View on the &Other Screen " }));
         m_main->txtTextBox1->setText(QStringLiteral("grace"));
         m_main->RichTextBox1->setFocus();
         m_main->mnuToolsGoToReference_Click();
