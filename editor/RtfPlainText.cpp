@@ -210,7 +210,7 @@ private:
         QStringDecoder decoder;
         if (m_codePage != 1252)
             decoder = QStringDecoder(("windows-" + QByteArray::number(m_codePage)).constData());
-        m_text.append(decoder.isValid() ? decoder.decode(m_bytes) : fromWindows1252(m_bytes));
+        m_text.append(decoder.isValid() ? decoder.decode(m_bytes) : decodeWindows1252(m_bytes));
         m_bytes.clear();
     }
 

@@ -21,6 +21,17 @@ constexpr char16_t kWindows1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        *out++ = (code >= 0x80 && code < 0xA0) ? kWindows1252High[code - 0x80] : char16_t(code);
+    }
+    return text;
+}
+
 // The UTF-16 encoding that a leading byte-order mark names, if any.
 std::optional<QStringConverter::Encoding> utf16ByteOrderMark(QByteArrayView bytes)
 {
@@ -83,15 +94,9 @@ QString joinLines(const QString &characters)
 
 } // namespace
 
-QString fromWindows1252(QByteArrayView bytes)
+QString decodeWindows1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        *out++ = (code >= 0x80 && code < 0xA0) ? kWindows1252High[code - 0x80] : char16_t(code);
-    }
-    return text;
+    return fromWindows1252(bytes);
 }
 
 QString decodeTextFile(QByteArrayView bytes)

@@ -18,7 +18,7 @@ namespace editor {
 QString decodeTextFile(QByteArrayView bytes);
 
 // Bytes in Windows-1252, the code page of older documents.
-QString fromWindows1252(QByteArrayView bytes);
+QString decodeWindows1252(QByteArrayView bytes);
 
 // Whether the bytes are text at all: a file with NUL bytes (a picture, a word-processor
 // file) is not, unless it is UTF-16 with its byte-order mark.
