@@ -46,6 +46,7 @@ frmMain::frmMain(Windows &windows)
     m_recovery->watch(RichTextBox1->document(), [this] { return m_document.fileName(); });
     connectHandlers();
     buildScriptureCheck();
+    buildSermonLibrary();
     const QSize designClient(platform::twipsToPixels(kClientWidthTwips),
                              platform::twipsToPixels(kClientHeightTwips));
     growWithWindow(*centralWidget(), designClient);

@@ -26,6 +26,10 @@ struct Services
     QString dataFolder;
     // Where the recovery file of unsaved edits goes (the user's state folder); empty for none.
     QString recoveryFolder;
+    // The sermon library's folder until the user chooses another, and the folder of its
+    // search index (a cache). Empty (benchmarks) means none.
+    QString sermonFolder = {};
+    QString cacheFolder = {};
 };
 
 } // namespace platform

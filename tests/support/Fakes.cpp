@@ -31,9 +31,17 @@ QString FakePrinter::preview(const QTextDocument &document)
 
 TestDesktop::TestDesktop(double screenWidthPixels, double screenHeightPixels)
     : screen(screenWidthPixels, screenHeightPixels)
-    , services { dialogs,  screen,         system,
-                 settings, printer,        clipboard,
-                 launcher, dataDir.path(), stateDir.filePath(QStringLiteral("recovery")) }
+    , services { dialogs,
+                 screen,
+                 system,
+                 settings,
+                 printer,
+                 clipboard,
+                 launcher,
+                 dataDir.path(),
+                 stateDir.filePath(QStringLiteral("recovery")),
+                 documentsDir.filePath(QStringLiteral("Sermons")),
+                 cacheDir.path() }
 {
     if (!writeStandardFixtures(dataDir.path()))
         qFatal("the reference fixtures cannot be written in %s", qPrintable(dataDir.path()));
