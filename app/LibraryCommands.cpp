@@ -97,15 +97,26 @@ void frmMain::mnuFileSermonDetails_Click()
         record = *known;
     record.path = path;
     record.hash = content.hash;
-    // The other sermons as the table shows them, for the re-preach check.
+    // The other sermons that were preached, as the table shows them, for the re-preach
+    // check; one the index does not know yet (never indexed) is read from its file.
     const library::LibraryIndex index(sermonIndexPath(services, folder));
+    QHash<QString, library::IndexedSermon> indexed;
+    for (const library::IndexedSermon &sermon : index.sermons())
+        indexed.insert(sermon.path, sermon);
     QList<library::PreachedSermon> others;
-    for (const library::SermonRow &row : library::sermonRows(index.sermons(), read.history)) {
-        if (row.path == path)
+    for (const library::SermonRecord &other : read.history.records()) {
+        if (other.path == path || other.preached.isEmpty())
             continue;
-        const library::SermonRecord *other = read.history.find(row.path);
-        if (other && !other->preached.isEmpty())
-            others.append({ row.title, row.mainText, other->preached });
+        library::IndexedSermon sermon = indexed.value(other.path);
+        if (sermon.path.isEmpty()) {
+            const library::SermonContent file =
+                library::readSermon(QDir(folder).filePath(other.path));
+            sermon.path = other.path;
+            sermon.title = file.title;
+            sermon.mainText = file.mainText;
+        }
+        const library::SermonRow row = library::sermonRow(sermon, &other);
+        others.append({ row.title, row.mainText, other.preached });
     }
 
     frmSermonDetails dialog(this, services.dialogs, record, content.title, content.mainText,

@@ -212,12 +212,23 @@ private Q_SLOTS:
     // keeps what the dialog says in the library's file.
     void detailsOfANewSermon()
     {
+        // Another sermon of the library, never indexed, preached at the same place.
+        QVERIFY(writeFile(folder() + "/anchor.txt", "Anchor of the Soul\r\nHebrews 6:19-20\r\n"));
+        QVERIFY(library::LibraryHistory::change(folder(), [](library::LibraryHistory &history) {
+                    library::SermonRecord anchor;
+                    anchor.path = QStringLiteral("anchor.txt");
+                    anchor.preached = { { QDate(2025, 1, 5), QStringLiteral("Grace Chapel"), {} } };
+                    history.put(anchor);
+                }).isEmpty());
         m_main->RichTextBox1->setText(QStringLiteral("Hope Anchored\nHebrews 6:19 is our text."));
         dialogs().expectMessage(
             QStringLiteral("Sermon details are kept for the sermons of your library folder (%1). "
                            "Save this sermon there?")
                 .arg(QDir::toNativeSeparators(folder())),
             kQuestion, "Sermon Details", platform::vbYes);
+        dialogs().expectMessage("You preached on Hebrews 6:19-20 at Grace Chapel on 5 January "
+                                "2025 (\"Anchor of the Soul\").\rAdd this occasion all the same?",
+                                kQuestion, "Sermon Details", platform::vbYes);
         whileModal([&] { m_main->mnuFileSermonDetails->trigger(); },
                    [&](QDialog &dialog) {
                        auto *details = qobject_cast<app::frmSermonDetails *>(&dialog);
