@@ -183,17 +183,30 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("shortcuts");
 
-        QTest::newRow("File")
-            << "&File"
-            << QStringList { "mnuFileNew",       "mnuFileOpen",         "mnuSaveFile",
-                             "mnuFileSaveAs",    "mnuFileExportPdf",    "mnuFileExportOpenDocument",
-                             "mnuFilePageSetup", "mnuFilePrintPreview", "mnuFilePrint",
-                             "mnuFileExit" }
-            << QStringList { "&New",           "&Open...",          "&Save",
-                             "Save &As...",    "Export as &PDF...", "Export as &OpenDocument...",
-                             "Page &Setup...", "Print Pre&view...", "&Print...",
-                             "E&xit" }
-            << QStringList { "", "", "", "", "", "", "", "", "", "" };
+        QTest::newRow("File") << "&File"
+                              << QStringList { "mnuFileNew",
+                                               "mnuFileOpen",
+                                               "mnuSaveFile",
+                                               "mnuFileSaveAs",
+                                               "mnuFileSermonDetails",
+                                               "mnuFileExportPdf",
+                                               "mnuFileExportOpenDocument",
+                                               "mnuFilePageSetup",
+                                               "mnuFilePrintPreview",
+                                               "mnuFilePrint",
+                                               "mnuFileExit" }
+                              << QStringList { "&New",
+                                               "&Open...",
+                                               "&Save",
+                                               "Save &As...",
+                                               "Sermon &Details...",
+                                               "Export as &PDF...",
+                                               "Export as &OpenDocument...",
+                                               "Page &Setup...",
+                                               "Print Pre&view...",
+                                               "&Print...",
+                                               "E&xit" }
+                              << QStringList { "", "", "", "", "", "", "", "", "", "", "" };
         QTest::newRow("Format") << "Format"
                                 << QStringList { "mnuAllCaps",   "mnuFont",      "mnuBold",
                                                  "mnuUnderline", "mnuFindText3", "mnuItalic" }
