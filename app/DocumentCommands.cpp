@@ -4,11 +4,14 @@
 #include "app/SermonRecovery.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
+#include "editor/DiskVersion.h"
 #include "editor/DocumentFile.h"
 #include "editor/FormattingCheck.h"
 #include "editor/RichTextBox.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+
+#include <QFileInfo>
 
 #include <utility>
 
@@ -30,6 +33,13 @@ QString chooseFile(platform::CommonDialog &dialog, void (platform::CommonDialog:
     return dialog.FileName;
 }
 
+QString changedOnDiskText(const QString &path)
+{
+    return QStringLiteral("%1 was changed by another program since you opened it. Replace it "
+                          "with your version?")
+        .arg(QFileInfo(path).fileName());
+}
+
 } // namespace
 
 void frmMain::mnuFileNew_Click()
@@ -43,6 +53,7 @@ void frmMain::mnuFileNew_Click()
     setWindowTitle(kCaptionPrefix + QStringLiteral("Untitled"));
     m_document.setChanged(false);
     m_recovery->discard();
+    m_diskVersion->forget();
 }
 
 void frmMain::mnuFileOpen_Click()
@@ -53,6 +64,11 @@ void frmMain::mnuFileOpen_Click()
     const QString chosen = chooseFile(CommonDialog1, &platform::CommonDialog::ShowOpen);
     if (chosen.isEmpty())
         return;
+    static_cast<void>(openDocumentFile(chosen));
+}
+
+bool frmMain::openDocumentFile(const QString &chosen)
+{
     // A file that cannot be read leaves the document, its name and its state as they were.
     const bool ignoring = m_document.ignoresNextChange();
     m_document.setIgnoreNextChange(true);
@@ -61,7 +77,7 @@ void frmMain::mnuFileOpen_Click()
         m_document.setIgnoreNextChange(ignoring);
         m_windows.services().dialogs.messageBox(openFailureText(chosen, file.failure),
                                                 platform::vbOKOnly, QString());
-        return;
+        return false;
     }
     m_document.setPlainTextChosen(false);
     m_document.setFileName(file.warning.isEmpty() ? chosen : QString());
@@ -74,6 +90,11 @@ void frmMain::mnuFileOpen_Click()
         m_windows.services().dialogs.messageBox(partialOpenText(chosen, file.warning),
                                                 platform::vbOKOnly, QString());
     m_recovery->discard();
+    if (m_document.isUntitled())
+        m_diskVersion->forget();
+    else
+        m_diskVersion->remember(chosen);
+    return true;
 }
 
 void frmMain::mnuSaveFile_Click()
@@ -127,6 +148,15 @@ bool frmMain::SaveDocument(const QString &fileName)
             return false;
         format = CommonDialog1.FilterIndex == kRichTextFilter ? editor::FileFormat::RichText
                                                               : editor::FileFormat::PlainText;
+    } else if (target == m_diskVersion->path() && m_diskVersion->changedSince()) {
+        // Another program wrote the file since it was opened: its version is not replaced
+        // unasked; No keeps both by saving this one under another name.
+        const int answer = m_windows.services().dialogs.messageBox(
+            changedOnDiskText(target), platform::vbYesNo + platform::vbQuestion, QString());
+        if (answer == platform::vbNo)
+            return SaveDocument(QString());
+        if (answer != platform::vbYes)
+            return false;
     }
     if (format == editor::FileFormat::PlainText && !m_document.plainTextChosen()
         && editor::hasFormatting(*RichTextBox1->document())) {
@@ -148,6 +178,8 @@ bool frmMain::SaveDocument(const QString &fileName)
     m_document.setFormat(format);
     m_document.setChanged(false);
     m_recovery->discard();
+    if (target == m_document.fileName())
+        m_diskVersion->remember(target);
     return true;
 }
 
@@ -174,6 +206,18 @@ bool frmMain::askToKeepFormatting(QString &target, editor::FileFormat &format)
     default:
         return false;
     }
-}
+    void frmMain::Document_ChangedOnDisk()
+    {
+        // With unsaved edits nothing is asked now: Save asks before it replaces the file.
+        if (m_document.isUntitled() || m_document.isChanged() || !m_diskVersion->isNewVersion())
+            return;
+        const QString path = m_document.fileName();
+        if (m_windows.services().dialogs.messageBox(
+                QStringLiteral("%1 was changed by another program. Open the new version?")
+                    .arg(QFileInfo(path).fileName()),
+                platform::vbYesNo + platform::vbQuestion, QString())
+            == platform::vbYes)
+            static_cast<void>(openDocumentFile(path));
+    }
 
 } // namespace app

@@ -127,6 +127,7 @@ SourcedPassage sourcedHit(const searchall::Hit &hit)
     case searchall::Source::Sermons:
         return { text, hit.heading.isEmpty() ? QString() : kDash + hit.heading };
     case searchall::Source::Composition:
+    case searchall::Source::Library:
         break;
     }
     return { hit.title, QString() };

@@ -187,6 +187,9 @@ void frmMain::mnuToolsSearchAll_Click()
             { path(reference::sources::bible()), units(reference::sources::joke()),
               units(reference::sources::quote()), units(reference::sources::sermon()) },
             [this] { return RichTextBox1->text(); });
+        m_searchAll->addSource([this](const searchall::SearchQuery &query, int limit) {
+            return librarySearch(query, limit);
+        });
         connect(m_searchAll, &frmSearchAll::showHit, this, &frmMain::showSearchHit);
         connect(m_searchAll, &frmSearchAll::insertHit, this, &frmMain::insertSearchHit);
     }
@@ -215,6 +218,9 @@ void frmMain::showSearchHit(const searchall::Hit &hit)
     case searchall::Source::Composition:
         revealSelection(RichTextBox1, hit.start, hit.length);
         break;
+    case searchall::Source::Library:
+        openLibrarySermon(hit.topic);
+        return;
     }
     activateWindow();
 }

@@ -50,6 +50,7 @@ frmMain::frmMain(Windows &windows)
     buildScriptureCheck();
     buildEditingKeys();
     buildSpelling();
+    buildSermonLibrary();
     const QSize designClient(platform::twipsToPixels(kClientWidthTwips),
                              platform::twipsToPixels(kClientHeightTwips));
     growWithWindow(*centralWidget(), designClient);

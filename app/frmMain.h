@@ -25,6 +25,7 @@ class QToolButton;
 class QTimer;
 
 namespace editor {
+class DiskVersion;
 class RichTextBox;
 class SermonSections;
 } // namespace editor
@@ -43,8 +44,10 @@ class VerseStore;
 struct ScriptureReference;
 } // namespace scripture
 namespace searchall {
+struct Group;
 struct Hit;
-}
+struct SearchQuery;
+} // namespace searchall
 namespace widgets {
 class RainButton;
 }
@@ -63,6 +66,7 @@ class frmScriptureCheck;
 class SermonSpelling;
 class frmSpelling;
 class frmVersions;
+class frmSermonLibrary;
 
 // The one working window: the composition area with its formatting row on the left, the
 // four reference panels on the right, and the File, Format, Edit and Help menus. Handlers
@@ -299,6 +303,20 @@ public:
     [[nodiscard]] bool SaveChanges();
     void coolCloseForm(QWidget &closeForm, qint16 speed);
 
+    // --- The sermon library (LibraryCommands.cpp) ----------------------------------------
+    QAction *mnuFileSermonDetails = nullptr;
+    QAction *mnuToolsSermonLibrary = nullptr;
+    void mnuFileSermonDetails_Click();
+    void mnuToolsSermonLibrary_Click();
+    // Opens a sermon file as Open does, asking first to save the sermon being written.
+    void openLibrarySermon(const QString &path);
+    // The library's sermons that hold `query`, as a group of Search All.
+    searchall::Group librarySearch(const searchall::SearchQuery &query, int limit);
+    frmSermonLibrary *sermonLibraryWindow() const { return m_sermonLibrary; }
+    // The document's file was written by another program (DocumentCommands.cpp).
+    void Document_ChangedOnDisk();
+    editor::DiskVersion &diskVersion() { return *m_diskVersion; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -364,6 +382,15 @@ private:
     // (SpellingCommands.cpp).
     void buildSpelling();
     void reportSpellingProblems();
+
+    void buildSermonLibrary();
+    // Reads `path` into the composition area as the document; false (and the user told) when
+    // it cannot be read, the document then as it was.
+    [[nodiscard]] bool openDocumentFile(const QString &path);
+    // Offers to save the sermon into the library folder; true once it is saved there.
+    [[nodiscard]] bool saveIntoLibrary(const QString &folder);
+    frmSermonLibrary *m_sermonLibrary = nullptr; // a child window, made on first use
+    editor::DiskVersion *m_diskVersion = nullptr; // a child of the window
 
     std::unique_ptr<scripture::VerseStore> m_verses;
     frmScriptureCheck *m_scriptureCheck = nullptr; // a child of the window, made on first use

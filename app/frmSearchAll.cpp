@@ -84,6 +84,8 @@ void frmSearchAll::txtSearchFor_Change()
         return;
     QList<searchall::Group> groups = m_index.search(query, kResultsPerSource);
     groups.append(searchall::searchComposition(query, m_compositionText(), kResultsPerSource));
+    for (const ExtraSource &source : std::as_const(m_extraSources))
+        groups.append(source(query, kResultsPerSource));
     QFont groupFont = lstResults->font();
     groupFont.setBold(true);
     for (const searchall::Group &group : groups) {
@@ -158,7 +160,8 @@ void frmSearchAll::offerResultCommands(const QPoint &where)
     QMenu menu(this);
     QAction *show = menu.addAction(QStringLiteral("&Show in its Panel"));
     QAction *insert = menu.addAction(QStringLiteral("&Insert into Sermon"));
-    insert->setEnabled(chosen.source != searchall::Source::Composition);
+    insert->setEnabled(chosen.source != searchall::Source::Composition
+                       && chosen.source != searchall::Source::Library);
     QAction *picked = menu.exec(lstResults->viewport()->mapToGlobal(where));
     if (picked == show)
         Q_EMIT showHit(chosen);

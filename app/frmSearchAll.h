@@ -35,6 +35,11 @@ public:
     void txtSearchFor_Change();
     void lstResults_Activated(QListWidgetItem *item);
 
+    // A further source searched with the others: it gives its group for a query, with at
+    // most the number of results asked for.
+    using ExtraSource = std::function<searchall::Group(const searchall::SearchQuery &, int)>;
+    void addSource(ExtraSource source) { m_extraSources.append(std::move(source)); }
+
     // The result an item of the list stands for, or nullptr for a group line.
     const searchall::Hit *hitOf(const QListWidgetItem *item) const;
 
@@ -51,6 +56,7 @@ private:
     searchall::SearchIndex m_index;
     std::function<QString()> m_compositionText;
     QList<searchall::Hit> m_hits;
+    QList<ExtraSource> m_extraSources;
 };
 
 } // namespace app

@@ -15,6 +15,7 @@
 #include "platform/SessionEnd.h"
 #include "platform/SettingsStore.h"
 #include "platform/System.h"
+#include "platform/UserFolders.h"
 #include "printing/PagePrinter.h"
 #include "recovery/RecoveryFolder.h"
 #include "recovery/SermonVersions.h"
@@ -54,7 +55,9 @@ int main(int argc, char *argv[])
                                   launcher,
                                   platform::dataFolderBesideExecutable(),
                                   recovery::defaultRecoveryFolder(),
-                                  recovery::defaultVersionsFolder() };
+                                  recovery::defaultVersionsFolder(),
+                                  platform::defaultSermonFolder(),
+                                  platform::userCacheFolder() };
 
     app::Windows windows(services);
     // Qt does not close the windows when the desktop session ends; the main window is asked.

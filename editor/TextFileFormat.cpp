@@ -94,6 +94,11 @@ QString joinLines(const QString &characters)
 
 } // namespace
 
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    return fromWindows1252(bytes);
+}
+
 QString decodeTextFile(QByteArrayView bytes)
 {
     return joinLines(decodeCharacters(bytes));

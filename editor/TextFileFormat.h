@@ -17,6 +17,9 @@ namespace editor {
 // The document text held by a file's bytes. Empty bytes give an empty text.
 QString decodeTextFile(QByteArrayView bytes);
 
+// Bytes in Windows-1252, the code page of older documents.
+QString decodeWindows1252(QByteArrayView bytes);
+
 // Whether the bytes are text at all: a file with NUL bytes (a picture, a word-processor
 // file) is not, unless it is UTF-16 with its byte-order mark.
 bool isTextFile(QByteArrayView bytes);

@@ -56,6 +56,14 @@ public:
         return showSave(filter, filterIndex);
     }
 
+    // Asks for a folder, starting in `folder`; an empty string on Cancel.
+    virtual QString chooseFolder(const QString &title, const QString &folder)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(folder);
+        return {};
+    }
+
     // The font dialog; nullopt on Cancel. `flags` says which parts (effects, colour) to offer.
     virtual std::optional<FontChoice> showFont(int flags) = 0;
 

@@ -143,6 +143,11 @@ QString QtDialogs::showSaveChoosingType(const QString &filter, int &filterIndex)
     return runFileDialog(QFileDialog::AcceptSave, filter, filterIndex);
 }
 
+QString QtDialogs::chooseFolder(const QString &title, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(dialogParent(), title, folder);
+}
+
 std::optional<printing::PrintLayout> QtDialogs::showPageSetup(const printing::PrintLayout &current)
 {
     return runPageSetupDialog(current, dialogParent());

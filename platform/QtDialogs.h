@@ -16,6 +16,7 @@ public:
     QString showOpen(const QString &filter, int filterIndex) override;
     QString showSave(const QString &filter, int filterIndex) override;
     QString showSaveChoosingType(const QString &filter, int &filterIndex) override;
+    QString chooseFolder(const QString &title, const QString &folder) override;
     std::optional<FontChoice> showFont(int flags) override;
     std::optional<printing::PrintLayout>
     showPageSetup(const printing::PrintLayout &current) override;

@@ -28,6 +28,10 @@ struct Services
     QString recoveryFolder;
     // Where the versions of saved sermons are kept (beside the recovery folder); empty for none.
     QString versionsFolder;
+    // The sermon library's folder until the user chooses another, and the folder of its
+    // search index (a cache). Empty (benchmarks) means none.
+    QString sermonFolder = {};
+    QString cacheFolder = {};
 };
 
 } // namespace platform

@@ -75,6 +75,8 @@ QString sourceName(Source source)
         return QStringLiteral("Sermon records");
     case Source::Composition:
         return QStringLiteral("This sermon");
+    case Source::Library:
+        return QStringLiteral("Your sermons");
     }
     return {};
 }

@@ -9,7 +9,14 @@
 
 namespace searchall {
 
-enum class Source { Bible, Dictionary, Quotations, Sermons, Composition };
+enum class Source {
+    Bible,
+    Dictionary,
+    Quotations,
+    Sermons,
+    Composition,
+    Library, // the user's own sermons; `topic` holds the file's full path
+};
 
 // One result: what the list shows (title and text) and where it lives (the topic of its
 // panel's list and its place in that record's text, or the verse).

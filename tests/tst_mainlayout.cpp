@@ -184,22 +184,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("shortcuts");
 
         QTest::newRow("File") << "&File"
-                              << QStringList { "mnuFileNew",
-                                               "mnuFileOpen",
-                                               "mnuSaveFile",
-                                               "mnuFileSaveAs",
-                                               "mnuFileVersions",
-                                               "mnuFileExportPdf",
-                                               "mnuFileExportOpenDocument",
-                                               "mnuFilePageSetup",
-                                               "mnuFilePrintPreview",
-                                               "mnuFilePrint",
-                                               "mnuFileExit" }
+                              << QStringList { "mnuFileNew",       "mnuFileOpen",
+                                               "mnuSaveFile",      "mnuFileSaveAs",
+                                               "mnuFileVersions",  "mnuFileSermonDetails",
+                                               "mnuFileExportPdf", "mnuFileExportOpenDocument",
+                                               "mnuFilePageSetup", "mnuFilePrintPreview",
+                                               "mnuFilePrint",     "mnuFileExit" }
                               << QStringList { "&New",
                                                "&Open...",
                                                "&Save",
                                                "Save &As...",
                                                "&Versions...",
+                                               "Sermon &Details...",
                                                "Export as &PDF...",
                                                "Export as &OpenDocument...",
                                                "Page &Setup...",
@@ -208,7 +204,7 @@ private Q_SLOTS:
                                                "E&xit" }
                               << QStringList { "Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S",
                                                "",       "",       "",       "",
-                                               "",       "Ctrl+P", "Ctrl+Q" };
+                                               "",       "",       "Ctrl+P", "Ctrl+Q" };
         QTest::newRow("Format")
             << "Format"
             << QStringList { "mnuAllCaps",   "mnuFont",       "mnuBold",           "mnuUnderline",

@@ -40,7 +40,9 @@ TestDesktop::TestDesktop(double screenWidthPixels, double screenHeightPixels)
                  launcher,
                  dataDir.path(),
                  stateDir.filePath(QStringLiteral("recovery")),
-                 stateDir.filePath(QStringLiteral("versions")) }
+                 stateDir.filePath(QStringLiteral("versions")),
+                 documentsDir.filePath(QStringLiteral("Sermons")),
+                 cacheDir.path() }
 {
     if (!writeStandardFixtures(dataDir.path()))
         qFatal("the reference fixtures cannot be written in %s", qPrintable(dataDir.path()));

@@ -98,6 +98,8 @@ struct TestDesktop
     FakeLauncher launcher;
     QTemporaryDir dataDir;
     QTemporaryDir stateDir; // the user's state folder
+    QTemporaryDir documentsDir; // the user's documents folder
+    QTemporaryDir cacheDir; // the user's cache folder
     platform::Services services;
 };
 

@@ -30,7 +30,8 @@ protected:
         const platform::Services &fake = m_desktop->services;
         m_services = std::make_unique<platform::Services>(platform::Services {
             dialogs, fake.screen, fake.system, fake.settings, fake.printer, fake.clipboard,
-            fake.launcher, fake.dataFolder, fake.recoveryFolder, fake.versionsFolder });
+            fake.launcher, fake.dataFolder, fake.recoveryFolder, fake.versionsFolder,
+            fake.sermonFolder, fake.cacheFolder });
         m_windows = std::make_unique<app::Windows>(*m_services);
         m_main = &m_windows->main();
     }

@@ -60,6 +60,13 @@ QString ScriptedDialogs::showSaveChoosingType(const QString &filter, int &filter
     return step ? step->fileName : QString();
 }
 
+QString ScriptedDialogs::chooseFolder(const QString &title, const QString &folder)
+{
+    const auto step =
+        next<FolderDialog>(QStringLiteral("folder dialog [%1] from %2").arg(title, folder));
+    return step ? step->folder : QString();
+}
+
 std::optional<printing::PrintLayout>
 ScriptedDialogs::showPageSetup(const printing::PrintLayout &current)
 {

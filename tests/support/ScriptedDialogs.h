@@ -47,8 +47,12 @@ public:
         int value; // the number offered
         std::optional<int> answer; // nullopt = Cancel
     };
-    using Step =
-        std::variant<MessageBox, OpenDialog, SaveDialog, FontDialog, PageSetupDialog, NumberDialog>;
+    struct FolderDialog
+    {
+        QString folder; // empty = Cancel
+    };
+    using Step = std::variant<MessageBox, OpenDialog, SaveDialog, FontDialog, PageSetupDialog,
+                              NumberDialog, FolderDialog>;
 
     void expect(Step step) { m_script.append(std::move(step)); }
     void expectMessage(const QString &text, int style, const QString &title, int answer)
@@ -61,6 +65,7 @@ public:
         expect(SaveDialog { fileName, filterIndex });
     }
     void expectFont(std::optional<platform::FontChoice> choice) { expect(FontDialog { choice }); }
+    void expectFolder(const QString &folder) { expect(FolderDialog { folder }); }
     void expectNumber(const QString &prompt, int value, std::optional<int> answer)
     {
         expect(NumberDialog { prompt, value, answer });
@@ -73,6 +78,7 @@ public:
     QString showOpen(const QString &filter, int filterIndex) override;
     QString showSave(const QString &filter, int filterIndex) override;
     QString showSaveChoosingType(const QString &filter, int &filterIndex) override;
+    QString chooseFolder(const QString &title, const QString &folder) override;
     std::optional<platform::FontChoice> showFont(int flags) override;
     std::optional<printing::PrintLayout>
     showPageSetup(const printing::PrintLayout &current) override;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "scripture/ScriptureReference.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace library {
+
+// A verse as one number that sorts in Bible order: book * 1,000,000 + chapter * 1,000 + verse.
+// Runs of verses are then plain number ranges, which the index stores and compares.
+constexpr int verseKey(const scripture::VerseId &verse)
+{
+    return verse.book * 1'000'000 + verse.chapter * 1'000 + verse.verse;
+}
+
+// Verses `first` to `last` as verse keys, both included.
+struct VerseRange
+{
+    int first = 0;
+    int last = 0;
+
+    bool operator==(const VerseRange &) const = default;
+    bool overlaps(const VerseRange &other) const
+    {
+        return first <= other.last && other.first <= last;
+    }
+};
+
+VerseRange rangeOf(const scripture::ScriptureReference &reference);
+
+// True when some range of `a` shares a verse with some range of `b`.
+bool overlaps(const QList<VerseRange> &a, const QList<VerseRange> &b);
+
+// A passage as the user types it to find sermons: one reference ("Romans 8", "Rom 8:28",
+// "Romans 7:1-8:4"), a whole book ("Romans"), or a list that goes on from the book and chapter
+// before it ("Rom 8:28, 31; 12:1-2", "John 3; 5"). nullopt when the text is no such passage.
+std::optional<QList<VerseRange>> readPassage(QStringView text);
+
+// The passages a sermon quotes or cites, in the order they stand, each with the text that
+// names it; a list after a reference ("Romans 8:28, 31; 12:1") counts every part.
+struct CitedPassage
+{
+    scripture::ScriptureReference reference;
+    VerseRange range;
+};
+QList<CitedPassage> citedPassages(QStringView text);
+
+} // namespace library
