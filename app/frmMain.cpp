@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "scripture/VerseStore.h"
+#include "study/StudyStore.h"
 #include "widgets/RainButton.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@ frmMain::frmMain(Windows &windows)
     m_recovery->watch(RichTextBox1->document(), [this] { return m_document.fileName(); });
     connectHandlers();
     buildScriptureCheck();
+    buildStudy();
     const QSize designClient(platform::twipsToPixels(kClientWidthTwips),
                              platform::twipsToPixels(kClientHeightTwips));
     growWithWindow(*centralWidget(), designClient);

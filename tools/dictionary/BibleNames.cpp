@@ -210,7 +210,7 @@ QList<StrongsName> greekNames(int number, const QString &tei)
     QString meaning;
     static const QRegularExpression beforeName(QStringLiteral(";\\s*(?=\\p{Lu})"));
     const QRegularExpressionMatch semicolon = beforeName.match(namePart);
-    if (!namePart.front().isUpper() && semicolon.hasMatch()) {
+    if (!namePart.isEmpty() && !namePart.front().isUpper() && semicolon.hasMatch()) {
         meaning = tidied(namePart.left(semicolon.capturedStart()));
         namePart = namePart.mid(semicolon.capturedEnd()).trimmed();
     }
