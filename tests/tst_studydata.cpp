@@ -77,7 +77,7 @@ private Q_SLOTS:
         const testing::ReadOnlyDatabase study(path("study.mdb"));
         const QStringList parts = key.split(QLatin1Char('.'));
         const auto rows = study.rows(
-            QStringLiteral("SELECT text FROM %1 WHERE book * 1000000 + chapter * 1000 + verse = ?1")
+            QStringLiteral("SELECT text FROM %1 WHERE book * 1000000 + chapter * 1000 + verse = CAST(?1 AS INTEGER)")
                 .arg(QLatin1String(tables::webVerses)),
             QString::number(parts[0].toLongLong() * 1000000 + parts[1].toInt() * 1000
                             + parts[2].toInt()));

@@ -167,6 +167,31 @@ private Q_SLOTS:
                  QStringLiteral("Ask 1Jo 5:20, ver. 4, Jacob & Esau.\n\nA second "
                                 "paragraph.\n\nContinued."));
     }
+
+    void commentaryIntroductionsWithoutTheirUsualTitles()
+    {
+        // Obadiah: the book's title is a "main" title at its own key, the introduction at
+        // chapter 1's key. 2 Kings (12): the book's title runs straight into chapter 1's
+        // outline, with no "Chapter 1" title.
+        const QList<CommentaryEntry> entries = {
+            { 31, 0, 0, 0, 0, QStringLiteral("<title type=\"main\">Obadiah</title>") },
+            { 31, 1, 0, 1, 0,
+              QStringLiteral("<chapter n=\"1\"/> <div type=\"x-p\"/> The first part denounces "
+                             "Edom.") },
+            { 31, 1, 1, 1, 10,
+              QStringLiteral("<title type=\"x-s2\">Chapter 1</title> <hi type=\"bold\">Verses "
+                             "1-10</hi> Pride.") },
+            { 12, 1, 1, 1, 8,
+              QStringLiteral("<title type=\"x-ms\">2 Kings</title> The revolt of Moab. (1-8) <hi "
+                             "type=\"bold\">Verses 1-8</hi> Ahaziah.") },
+        };
+        const QList<CommentarySection> sections = commentarySections(entries, fixtureVerses);
+        // A chapter title with nothing under it makes no section.
+        QCOMPARE(headings(sections),
+                 QStringLiteral("Obadiah | Obadiah 1:1-10 | 2 Kings 1 | 2 Kings 1:1-10"));
+        QCOMPARE(sections.at(0).text, QStringLiteral("The first part denounces Edom."));
+        QCOMPARE(sections.at(2).text, QStringLiteral("The revolt of Moab. (1-8)"));
+    }
 };
 
 QTEST_GUILESS_MAIN(StudyParsersTest)

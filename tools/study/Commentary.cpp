@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace tools::study {
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 const QRegularExpression &partMarker()
 {
     static const QRegularExpression marker(
-        QStringLiteral("<title type=\"x-ms\">[^<]*</title>"
+        QStringLiteral("<title type=\"(?:x-ms|main)\">[^<]*</title>"
                        "|<title type=\"x-s2\">[^<]*</title>"
                        "|<hi type=\"bold\">\\s*Verses?\\s+[^<]*</hi>"));
     return marker;
@@ -90,7 +92,7 @@ QList<CommentarySection> commentarySections(const QList<CommentaryEntry> &entrie
             CommentarySection section;
             section.book = entry.book;
             const QString tag = marker.captured(0);
-            if (tag.contains(QLatin1String("x-ms"))) {
+            if (tag.contains(QLatin1String("x-ms")) || tag.contains(QLatin1String("\"main\""))) {
                 section.kind = CommentarySection::Kind::Book;
                 section.firstChapter = section.firstVerse = 1;
                 int chapters = 1;
@@ -126,6 +128,22 @@ QList<CommentarySection> commentarySections(const QList<CommentaryEntry> &entrie
             }
             section.text = plainText(osis.mid(marker.capturedEnd(), end - marker.capturedEnd()));
             sections.append(section);
+        }
+    }
+    // A book whose first chapter has no title of its own: what follows the book's title is
+    // that chapter's outline or comment, not an introduction to the book.
+    for (CommentarySection &section : sections) {
+        if (section.kind != CommentarySection::Kind::Book)
+            continue;
+        const bool chapterOneTitled =
+            std::any_of(sections.cbegin(), sections.cend(), [&](const CommentarySection &other) {
+                return other.book == section.book
+                    && other.kind == CommentarySection::Kind::Chapter && other.firstChapter == 1;
+            });
+        if (!chapterOneTitled) {
+            section.kind = CommentarySection::Kind::Chapter;
+            section.lastChapter = 1;
+            section.lastVerse = verseCount(section.book, 1);
         }
     }
     // A section goes on over the empty verses after it, up to the next in its chapter.

@@ -33,7 +33,9 @@ struct CommentarySection
 using VerseCounter = std::function<int(int book, int chapter)>;
 
 // The sections of a book's commentary, from its entries in key order:
-//   - a book's title ("<title type="x-ms">") begins its introduction, covering the book;
+//   - a book's title ("<title type="x-ms">" or "main") begins its introduction, covering
+//     the book; where the book's first chapter has no title (2 Kings, 2 Chronicles), what
+//     follows the book's title is that chapter's part;
 //   - a chapter's title ("Chapter 3") begins its outline or its whole-chapter comment,
 //     covering the chapter;
 //   - a bold "Verses 1-8" or "Verse 9" begins a section over the keys its entry is linked
