@@ -251,12 +251,10 @@ void frmStudy::drawVerses()
                     false);
         }
     }
-    // The view takes the new document in one step: nothing is laid out twice.
-    QTextDocument *old = txtWeb->document();
+    // The view takes the new document in one step, so nothing is laid out twice; being its
+    // child, the document before goes with the change.
     document->setParent(txtWeb);
     txtWeb->setDocument(document.release());
-    if (old && old->parent() == txtWeb)
-        old->deleteLater();
 }
 
 void frmStudy::drawCommentary()
@@ -283,11 +281,8 @@ void frmStudy::drawCommentary()
     if (first)
         cursor.insertText(QStringLiteral("Matthew Henry does not comment on %1.")
                               .arg(scripture::formatReference(*m_passage)));
-    QTextDocument *old = txtHenry->document();
     document->setParent(txtHenry);
     txtHenry->setDocument(document.release());
-    if (old && old->parent() == txtHenry)
-        old->deleteLater();
 }
 
 SourcedPassage frmStudy::selectedPassage() const
