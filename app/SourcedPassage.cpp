@@ -138,8 +138,9 @@ SourcedPassage sourcedHit(const searchall::Hit &hit)
                  kDash + scripture::formatReference({ hit.verse, hit.verse, false })
                      + QStringLiteral(" (WEB)") };
     case searchall::Source::Commentary:
-        return { text, kDash + QStringLiteral("Matthew Henry, Concise Commentary on ")
-                           + commentaryPlace(hit.topic) };
+        return { text,
+                 kDash + QStringLiteral("Matthew Henry, Concise Commentary on ")
+                     + commentaryPlace(hit.topic) };
     case searchall::Source::Composition:
         break;
     }

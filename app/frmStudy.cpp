@@ -234,12 +234,12 @@ void frmStudy::drawVerses()
     QTextCursor cursor(document.get());
     addHeading(cursor, scripture::formatReference(*m_passage), true);
     for (const study::ParallelVerse &verse : m_store.verses(*m_passage)) {
-        const study::VerseDifferences marks =
-            verse.web.isEmpty() ? study::VerseDifferences {}
-                                : study::verseDifferences(verse.kjv, verse.web);
+        const study::VerseDifferences marks = verse.web.isEmpty()
+            ? study::VerseDifferences {}
+            : study::verseDifferences(verse.kjv, verse.web);
         const QString number = QString::number(verse.id.verse);
-        addLine(cursor, KjvLine, verse.id, number + QStringLiteral("  KJV  "), verse.kjv,
-                marks.kjv, false);
+        addLine(cursor, KjvLine, verse.id, number + QStringLiteral("  KJV  "), verse.kjv, marks.kjv,
+                false);
         if (verse.web.isEmpty()) {
             addLine(cursor, WebLine, verse.id, QStringLiteral("WEB  "), QString(), {}, false);
             QTextCharFormat note;
@@ -384,8 +384,7 @@ void frmStudy::saveGeometry()
     if (m_restoring || !isVisible())
         return;
     const QRect frame = geometry();
-    m_settings.saveSetting(platform::AppInfo::title(), kSettingsSection,
-                           QStringLiteral("Geometry"),
+    m_settings.saveSetting(platform::AppInfo::title(), kSettingsSection, QStringLiteral("Geometry"),
                            QStringLiteral("%1,%2,%3,%4")
                                .arg(frame.x())
                                .arg(frame.y())

@@ -42,8 +42,8 @@ inline QByteArray createVerses(const char *table = verses)
 
 inline QByteArray createVerseSearch(const char *table = verseSearch)
 {
-    return QByteArray("CREATE VIRTUAL TABLE ") + table + " USING fts5(text, "
-        + fullTextOptions + ")";
+    return QByteArray("CREATE VIRTUAL TABLE ") + table + " USING fts5(text, " + fullTextOptions
+        + ")";
 }
 
 inline QByteArray createUnits()

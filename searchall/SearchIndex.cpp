@@ -110,15 +110,13 @@ QList<Group> SearchIndex::search(const SearchQuery &query, int limit) const
     if (m_study) {
         groups.append(searchVerses(m_study.get(), Source::WebBible, tables::webVerses,
                                    tables::webVerseSearch, query, limit));
-        groups.append(
-            searchUnits(m_study.get(), m_paths.study, Source::Commentary, query, limit));
+        groups.append(searchUnits(m_study.get(), m_paths.study, Source::Commentary, query, limit));
     }
     return groups;
 }
 
 Group SearchIndex::searchVerses(sqlite3 *db, Source source, const char *verseTable,
-                                const char *searchTable, const SearchQuery &query,
-                                int limit) const
+                                const char *searchTable, const SearchQuery &query, int limit) const
 {
     Group group { source, sourceName(source), 0, {} };
     const QByteArray expression = query.ftsExpression().toUtf8();
@@ -127,8 +125,8 @@ Group SearchIndex::searchVerses(sqlite3 *db, Source source, const char *verseTab
     // from the verse table.
     const QByteArray sql = QByteArray("SELECT v.book, v.chapter, v.verse, v.text FROM"
                                       " (SELECT rowid AS id, rank FROM ")
-        + searchTable + " WHERE " + searchTable
-        + " MATCH ?1 ORDER BY rank LIMIT ?2) AS hit JOIN " + verseTable
+        + searchTable + " WHERE " + searchTable + " MATCH ?1 ORDER BY rank LIMIT ?2) AS hit JOIN "
+        + verseTable
         + " AS v ON v.book = hit.id / 1000000 AND v.chapter = hit.id / 1000 % 1000"
           "  AND v.verse = hit.id % 1000"
           " ORDER BY hit.rank";

@@ -59,8 +59,8 @@ public:
     QList<Group> search(const SearchQuery &query, int limit) const;
 
 private:
-    Group searchVerses(sqlite3 *db, Source source, const char *verseTable,
-                       const char *searchTable, const SearchQuery &query, int limit) const;
+    Group searchVerses(sqlite3 *db, Source source, const char *verseTable, const char *searchTable,
+                       const SearchQuery &query, int limit) const;
     Group searchUnits(sqlite3 *db, const UnitDatabase &names, Source source,
                       const SearchQuery &query, int limit) const;
 

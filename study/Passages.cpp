@@ -5,8 +5,8 @@
 
 namespace study {
 
-std::optional<scripture::ScriptureReference> biblePassageAt(QStringView recordText,
-                                                            qsizetype start, qsizetype end)
+std::optional<scripture::ScriptureReference> biblePassageAt(QStringView recordText, qsizetype start,
+                                                            qsizetype end)
 {
     const QList<scripture::VerseLine> lines = scripture::verseLines(recordText);
     if (start != end)
@@ -18,8 +18,7 @@ std::optional<scripture::ScriptureReference> biblePassageAt(QStringView recordTe
     return std::nullopt;
 }
 
-std::optional<scripture::ScriptureReference> referenceAtCaret(QStringView line,
-                                                              qsizetype position)
+std::optional<scripture::ScriptureReference> referenceAtCaret(QStringView line, qsizetype position)
 {
     for (const scripture::FoundReference &found : scripture::findReferences(line)) {
         if (position >= found.start && position <= found.start + found.length)

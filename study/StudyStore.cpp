@@ -65,12 +65,14 @@ StudyStore::StudyStore(const QString &studyPath, const QString &biblePath)
                                " AND (book, chapter, verse) <= (?4, ?5, ?6)"
                                " ORDER BY book, chapter, verse";
     m_web = reference::prepareStatement(
-        db, (QByteArray("SELECT book, chapter, verse, text FROM ") + tables::webVerses + byVerse)
-                .constData(),
+        db,
+        (QByteArray("SELECT book, chapter, verse, text FROM ") + tables::webVerses + byVerse)
+            .constData(),
         -1, SQLITE_PREPARE_PERSISTENT);
     m_absent = reference::prepareStatement(
-        db, (QByteArray("SELECT book, chapter, verse, reason FROM ") + tables::webAbsent + byVerse)
-                .constData(),
+        db,
+        (QByteArray("SELECT book, chapter, verse, reason FROM ") + tables::webAbsent + byVerse)
+            .constData(),
         -1, SQLITE_PREPARE_PERSISTENT);
     // Sections starting before the passage ends and ending after it starts; the index on
     // (first, last) bounds the scan by the first.
@@ -81,11 +83,11 @@ StudyStore::StudyStore(const QString &studyPath, const QString &biblePath)
            " AND r.first >= ?1 / 1000000 * 1000000 ORDER BY r.kind = 2, r.first, r.kind")
             .constData(),
         -1, SQLITE_PREPARE_PERSISTENT);
-    m_record = reference::prepareStatement(
-        db,
-        (kSectionColumns + tables::commentaryRanges + " AS r JOIN " + source.recordSource.toUtf8()
-         + " AS c ON c.rowid = r.id WHERE r.id = ?1")
-            .constData());
+    m_record = reference::prepareStatement(db,
+                                           (kSectionColumns + tables::commentaryRanges
+                                            + " AS r JOIN " + source.recordSource.toUtf8()
+                                            + " AS c ON c.rowid = r.id WHERE r.id = ?1")
+                                               .constData());
     if (!m_web || !m_absent || !m_covering || !m_record) {
         m_error = QStringLiteral("the file %1 is damaged or not a study database (%2)")
                       .arg(studyPath, QString::fromUtf8(sqlite3_errmsg(db)));

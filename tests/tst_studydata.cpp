@@ -41,15 +41,17 @@ private Q_SLOTS:
         const testing::ReadOnlyDatabase bible(path("bible.mdb"));
         const testing::ReadOnlyDatabase study(path("study.mdb"));
         QVERIFY2(bible.isOpen() && study.isOpen(), qPrintable(study.error()));
-        const QSet<QString> kjv =
-            keys(bible, QStringLiteral("SELECT book, chapter, verse FROM %1")
-                            .arg(QLatin1String(tables::verses)));
+        const QSet<QString> kjv = keys(bible,
+                                       QStringLiteral("SELECT book, chapter, verse FROM %1")
+                                           .arg(QLatin1String(tables::verses)));
         const QSet<QString> web =
-            keys(study, QStringLiteral("SELECT book, chapter, verse FROM %1 WHERE text <> ''")
-                            .arg(QLatin1String(tables::webVerses)));
+            keys(study,
+                 QStringLiteral("SELECT book, chapter, verse FROM %1 WHERE text <> ''")
+                     .arg(QLatin1String(tables::webVerses)));
         const QSet<QString> absent =
-            keys(study, QStringLiteral("SELECT book, chapter, verse FROM %1 WHERE reason <> ''")
-                            .arg(QLatin1String(tables::webAbsent)));
+            keys(study,
+                 QStringLiteral("SELECT book, chapter, verse FROM %1 WHERE reason <> ''")
+                     .arg(QLatin1String(tables::webAbsent)));
         QCOMPARE(kjv.size(), 31102);
         QVERIFY(!web.intersects(absent));
         QCOMPARE(web + absent, kjv);
@@ -63,12 +65,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("start");
         QTest::newRow("John 3:16, no word glued to the next across a note")
-            << "43.3.16" << "For God so loved the world, that he gave his only born Son,";
-        QTest::newRow("Genesis 1:1") << "1.1.1" << "In the beginning, God created the heavens";
-        QTest::newRow("a psalm without its title") << "19.3.1" << "Yahweh, how my adversaries";
-        QTest::newRow("the doxology where the KJV has it") << "45.16.25" << "Now to him who is able";
-        QTest::newRow("Romans 14:23 without the doxology") << "45.14.23" << "But he who doubts";
-        QTest::newRow("3 John 1:14 holds the NRSVA's 15") << "64.1.14" << "but I hope to see you";
+            << "43.3.16"
+            << "For God so loved the world, that he gave his only born Son,";
+        QTest::newRow("Genesis 1:1") << "1.1.1"
+                                     << "In the beginning, God created the heavens";
+        QTest::newRow("a psalm without its title") << "19.3.1"
+                                                   << "Yahweh, how my adversaries";
+        QTest::newRow("the doxology where the KJV has it") << "45.16.25"
+                                                           << "Now to him who is able";
+        QTest::newRow("Romans 14:23 without the doxology") << "45.14.23"
+                                                           << "But he who doubts";
+        QTest::newRow("3 John 1:14 holds the NRSVA's 15") << "64.1.14"
+                                                          << "but I hope to see you";
     }
     void versesReadAsTheWebPrintsThem()
     {
@@ -76,11 +84,11 @@ private Q_SLOTS:
         QFETCH(QString, start);
         const testing::ReadOnlyDatabase study(path("study.mdb"));
         const QStringList parts = key.split(QLatin1Char('.'));
-        const auto rows = study.rows(
-            QStringLiteral("SELECT text FROM %1 WHERE book * 1000000 + chapter * 1000 + verse = CAST(?1 AS INTEGER)")
-                .arg(QLatin1String(tables::webVerses)),
-            QString::number(parts[0].toLongLong() * 1000000 + parts[1].toInt() * 1000
-                            + parts[2].toInt()));
+        const auto rows = study.rows(QStringLiteral("SELECT text FROM %1 WHERE book * 1000000 + "
+                                                    "chapter * 1000 + verse = CAST(?1 AS INTEGER)")
+                                         .arg(QLatin1String(tables::webVerses)),
+                                     QString::number(parts[0].toLongLong() * 1000000
+                                                     + parts[1].toInt() * 1000 + parts[2].toInt()));
         QCOMPARE(rows.size(), 1);
         QVERIFY2(rows.first().value(0).startsWith(start), qPrintable(rows.first().value(0)));
         QVERIFY(!rows.first().value(0).endsWith(QLatin1Char(' ')));
@@ -135,8 +143,9 @@ private Q_SLOTS:
         QCOMPARE(rows.at(1).value(0), QStringLiteral("John 3:1-21"));
         QVERIFY(rows.at(1).value(1).contains(QLatin1String("God so loved the world")));
         // Found through the index the record source names, as the data controls look up.
-        QCOMPARE(study.rows(testing::lookupStatement(reference::sources::study()),
-                            QStringLiteral("Genesis 1:1-2"))
+        QCOMPARE(study
+                     .rows(testing::lookupStatement(reference::sources::study()),
+                           QStringLiteral("Genesis 1:1-2"))
                      .size(),
                  1);
     }

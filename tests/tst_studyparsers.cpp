@@ -57,7 +57,8 @@ private Q_SLOTS:
                "canonical=\"true\" type=\"psalm\">A Psalm by David.</title> <l level=\"1\"/>"
                "Yahweh, how my adversaries\n  have increased!"
             << "Yahweh, how my adversaries have increased!";
-        QTest::newRow("entities") << "Jacob &amp; Esau" << "Jacob & Esau";
+        QTest::newRow("entities") << "Jacob &amp; Esau"
+                                  << "Jacob & Esau";
         QTest::newRow("a footnote alone is no text")
             << "<note placement=\"foot\"><reference type=\"annotateRef\">17:36 </reference>Some "
                "Greek manuscripts add.</note><div eID=\"g\" type=\"x-p\"/>"
@@ -87,13 +88,14 @@ private Q_SLOTS:
                              "</reference>Some Greek manuscripts add: “Two will be in the "
                              "field.”</note>") },
         };
-        const QList<WebMove> moves = parseWebMoves(
-            QStringLiteral("# the doxology\n\nRomans 14:23 > Romans 16:25-27\n"));
+        const QList<WebMove> moves =
+            parseWebMoves(QStringLiteral("# the doxology\n\nRomans 14:23 > Romans 16:25-27\n"));
         const QList<WebVerse> verses = alignWebVerses(entries, moves);
         QCOMPARE(verses.size(), entries.size());
         QCOMPARE(verses.at(0).text, QStringLiteral("But he who doubts is condemned."));
         QCOMPARE(verses.at(1).text, QStringLiteral("The grace of our Lord be with you all! Amen."));
-        QCOMPARE(verses.at(2).text, QStringLiteral("Now to him who is able to establish you. Amen."));
+        QCOMPARE(verses.at(2).text,
+                 QStringLiteral("Now to him who is able to establish you. Amen."));
         QVERIFY(verses.at(2).absentReason.isEmpty());
         for (int i : { 3, 4 }) {
             QVERIFY(verses.at(i).text.isEmpty());
@@ -114,9 +116,9 @@ private Q_SLOTS:
         // move that meets nothing: each stops the build.
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  alignWebVerses({ { { 45, 14, 23 }, kDoxologyEntry } }, {}));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 alignWebVerses({ { { 42, 17, 36 }, QStringLiteral("<div/>") } },
-                                                {}));
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error,
+            alignWebVerses({ { { 42, 17, 36 }, QStringLiteral("<div/>") } }, {}));
         QVERIFY_THROWS_EXCEPTION(
             std::runtime_error,
             alignWebVerses({ { { 45, 14, 23 }, QStringLiteral("whatever is not of faith") } },
@@ -154,8 +156,9 @@ private Q_SLOTS:
             { 1, 2, 5, 2, 5, QStringLiteral("<div sID=\"g3\" type=\"x-p\"/>Continued.") },
         };
         const QList<CommentarySection> sections = commentarySections(entries, fixtureVerses);
-        QCOMPARE(headings(sections), QStringLiteral("Genesis | Genesis 1 | Genesis 1:1-2 | Genesis "
-                                                    "1:3-8 | Genesis 1:9-2:3 | Genesis 2:4-5"));
+        QCOMPARE(headings(sections),
+                 QStringLiteral("Genesis | Genesis 1 | Genesis 1:1-2 | Genesis "
+                                "1:3-8 | Genesis 1:9-2:3 | Genesis 2:4-5"));
         QCOMPARE(sections.at(0).kind, CommentarySection::Kind::Book);
         QCOMPARE(sections.at(0).lastChapter, 2);
         QCOMPARE(sections.at(0).lastVerse, 5);

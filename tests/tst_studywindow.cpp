@@ -5,6 +5,7 @@
 #include "Fakes.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
+#include "app/frmScriptureCheck.h"
 #include "app/frmSearchAll.h"
 #include "app/frmStudy.h"
 #include "editor/RichTextBox.h"
@@ -16,10 +17,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -116,8 +119,8 @@ private Q_SLOTS:
         QCOMPARE(web.mid(marks.web.first().start, marks.web.first().length),
                  QStringLiteral("born"));
         // KJV words beyond the part lined up differ too.
-        const study::VerseDifferences tail =
-            study::verseDifferences(QStringLiteral("Jesus wept sore"), QStringLiteral("Jesus wept"));
+        const study::VerseDifferences tail = study::verseDifferences(
+            QStringLiteral("Jesus wept sore"), QStringLiteral("Jesus wept"));
         QCOMPARE(tail.kjv.size(), 1);
         QVERIFY(tail.web.isEmpty());
     }
@@ -133,19 +136,22 @@ private Q_SLOTS:
         QCOMPARE(study->tabStudy->tabText(0), QStringLiteral("World English Bible"));
         QCOMPARE(study->tabStudy->tabText(1), QStringLiteral("Matthew Henry"));
         const QString shown = study->txtWeb->toPlainText();
-        QVERIFY2(shown.contains(QStringLiteral("KJV  For God so loved the world")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("KJV  For God so loved the world")),
+                 qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("WEB  For God so loved the world, that he gave his "
                                                "only born Son")),
                  qPrintable(shown));
         // Every view has a name a person would understand.
-        for (QWidget *view : { static_cast<QWidget *>(study->txtWeb),
-                               static_cast<QWidget *>(study->txtHenry) })
-            QVERIFY(!QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).isEmpty());
+        for (QWidget *view :
+             { static_cast<QWidget *>(study->txtWeb), static_cast<QWidget *>(study->txtHenry) })
+            QVERIFY(
+                !QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).isEmpty());
 
         // The selection moves in the Bible view: the window follows once events are done.
         selectIn(m_main->RichTextBox2, QStringLiteral("He that believeth on him is not condemned"));
         QTRY_COMPARE(passageText(*study), QStringLiteral("John 3:18"));
-        QTRY_VERIFY(study->txtWeb->toPlainText().contains(QStringLiteral("18  KJV  He that believeth")));
+        QTRY_VERIFY(
+            study->txtWeb->toPlainText().contains(QStringLiteral("18  KJV  He that believeth")));
 
         // The caret in a reference of the sermon.
         m_main->RichTextBox1->setText(QStringLiteral("Our text is Romans 5:8 today."));
@@ -195,6 +201,24 @@ private Q_SLOTS:
         QVERIFY(m_desktop->clipboard.content.endsWith(QStringLiteral("(KJV)")));
     }
 
+    void checkScriptureKnowsTheWeb()
+    {
+        m_main->RichTextBox1->setText(
+            QStringLiteral("\"For God so loved the world, that he gave his only born Son\" "
+                           "(John 3:16)."));
+        m_main->mnuToolsCheckScripture_Click();
+        app::frmScriptureCheck *check = m_main->scriptureCheck();
+        QVERIFY(check);
+        QCOMPARE(check->lstReferences->topLevelItemCount(), 1);
+        QCOMPARE(check->lstReferences->topLevelItem(0)->text(1), QStringLiteral("matches the WEB"));
+        check->lstReferences->setCurrentItem(check->lstReferences->topLevelItem(0));
+        check->lstReferences_Click();
+        QVERIFY(check->cmdUseKjvWording->isEnabled());
+        check->cmdUseKjvWording_Click();
+        QVERIFY2(m_main->RichTextBox1->text().contains(QStringLiteral("his only begotten Son")),
+                 qPrintable(m_main->RichTextBox1->text()));
+    }
+
     void opensOnASearchAllResultAndRemembersWhereItWas()
     {
         m_main->mnuToolsSearchAll_Click();
@@ -210,7 +234,8 @@ private Q_SLOTS:
             else if (!commentary && hit->source == searchall::Source::Commentary)
                 commentary = item;
         }
-        QVERIFY2(groups.contains(QStringLiteral("Matthew Henry (1)")), qPrintable(groups.join(", ")));
+        QVERIFY2(groups.contains(QStringLiteral("Matthew Henry (1)")),
+                 qPrintable(groups.join(", ")));
         search->lstResults_Activated(commentary);
         app::frmStudy *study = m_main->studyWindow();
         QVERIFY(study && study->isVisible());

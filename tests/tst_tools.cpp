@@ -131,7 +131,7 @@ private Q_SLOTS:
             items,
             QStringList({ "Go to &Reference... Ctrl+L", "&Search All... Ctrl+Shift+F",
                           "&Insert into Sermon Ctrl+Shift+V", "Copy with Re&ference Ctrl+Shift+C",
-                          "Check &Scripture F7", " ", "Speaking &Rate... " }));
+                          "Check &Scripture F7", "St&udy F8", " ", "Speaking &Rate... " }));
         m_main->txtTextBox1->setText(QStringLiteral("grace"));
         m_main->RichTextBox1->setFocus();
         m_main->mnuToolsGoToReference_Click();
@@ -255,7 +255,8 @@ private Q_SLOTS:
             const searchall::Hit *hit = window->hitOf(item);
             if (!hit)
                 groups << item->text();
-            else if (hit->title == QStringLiteral("John 6:35"))
+            else if (hit->title == QStringLiteral("John 6:35")
+                     && hit->source == searchall::Source::Bible)
                 john = item;
         }
         QVERIFY2(john, qPrintable(groups.join(", ")));

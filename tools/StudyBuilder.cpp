@@ -72,7 +72,8 @@ public:
 
     reference::SqliteStatement prepare(const QByteArray &sql)
     {
-        reference::SqliteStatement statement = reference::prepareStatement(m_db.get(), sql.constData());
+        reference::SqliteStatement statement =
+            reference::prepareStatement(m_db.get(), sql.constData());
         if (!statement)
             fail(sql);
         return statement;
@@ -87,10 +88,10 @@ public:
 
     [[noreturn]] void fail(const QByteArray &what) const
     {
-        throw std::runtime_error(QStringLiteral("%1: %2 (%3)")
-                                     .arg(m_path, QString::fromUtf8(what),
-                                          QString::fromUtf8(sqlite3_errmsg(m_db.get())))
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1: %2 (%3)")
+                .arg(m_path, QString::fromUtf8(what), QString::fromUtf8(sqlite3_errmsg(m_db.get())))
+                .toStdString());
     }
 
 private:

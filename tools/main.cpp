@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 4) {
-        std::fprintf(stderr, "usage: %s <bible|joke|quote|sermon|study> <output file> <data folder>\n",
+        std::fprintf(stderr,
+                     "usage: %s <bible|joke|quote|sermon|study> <output file> <data folder>\n",
                      argv[0]);
         return 2;
     }

@@ -137,8 +137,8 @@ QList<CommentarySection> commentarySections(const QList<CommentaryEntry> &entrie
             continue;
         const bool chapterOneTitled =
             std::any_of(sections.cbegin(), sections.cend(), [&](const CommentarySection &other) {
-                return other.book == section.book
-                    && other.kind == CommentarySection::Kind::Chapter && other.firstChapter == 1;
+                return other.book == section.book && other.kind == CommentarySection::Kind::Chapter
+                    && other.firstChapter == 1;
             });
         if (!chapterOneTitled) {
             section.kind = CommentarySection::Kind::Chapter;
@@ -179,8 +179,8 @@ QString sectionHeading(const CommentarySection &section)
     case CommentarySection::Kind::Verses:
         break;
     }
-    QString heading = QStringLiteral("%1 %2:%3").arg(book).arg(section.firstChapter).arg(
-        section.firstVerse);
+    QString heading =
+        QStringLiteral("%1 %2:%3").arg(book).arg(section.firstChapter).arg(section.firstVerse);
     if (section.lastChapter != section.firstChapter)
         heading += QStringLiteral("-%1:%2").arg(section.lastChapter).arg(section.lastVerse);
     else if (section.lastVerse != section.firstVerse)

@@ -124,11 +124,10 @@ QList<WebMove> parseWebMoves(const QString &text)
         const int fromBook = match.hasMatch() ? KjvBooks::number(match.captured(1)) : 0;
         const int toBook = match.hasMatch() ? KjvBooks::number(match.captured(4)) : 0;
         if (fromBook == 0 || toBook == 0 || match.captured(7).toInt() <= match.captured(6).toInt())
-            throw std::runtime_error(
-                QStringLiteral("line %1 is not \"Book c:v > Book c:v-v\": %2")
-                    .arg(number)
-                    .arg(trimmed)
-                    .toStdString());
+            throw std::runtime_error(QStringLiteral("line %1 is not \"Book c:v > Book c:v-v\": %2")
+                                         .arg(number)
+                                         .arg(trimmed)
+                                         .toStdString());
         moves.append({ { fromBook, match.captured(2).toInt(), match.captured(3).toInt() },
                        { toBook, match.captured(5).toInt(), match.captured(6).toInt() },
                        match.captured(7).toInt() });
@@ -168,9 +167,8 @@ QList<WebVerse> alignWebVerses(const QList<WebEntry> &entries, const QList<WebMo
                         .arg(range, referenceText(move->from), referenceText(move->firstTo));
                 arriving.insert(referenceText(move->firstTo), { webPlainText(inner), {} });
                 for (int v = move->firstTo.verse + 1; v <= move->lastToVerse; ++v)
-                    arriving.insert(
-                        referenceText({ move->firstTo.book, move->firstTo.chapter, v }),
-                        { {}, reason });
+                    arriving.insert(referenceText({ move->firstTo.book, move->firstTo.chapter, v }),
+                                    { {}, reason });
             }
         }
         verse.text = webPlainText(own);
@@ -184,8 +182,8 @@ QList<WebVerse> alignWebVerses(const QList<WebEntry> &entries, const QList<WebMo
                 faults << QStringLiteral("%1 is empty in the WEB and gives no reason")
                               .arg(referenceText(entry.key));
             else
-                verse.absentReason =
-                    QStringLiteral("Not in the WEB's text. Its note: %1").arg(notes.join(QLatin1Char(' ')));
+                verse.absentReason = QStringLiteral("Not in the WEB's text. Its note: %1")
+                                         .arg(notes.join(QLatin1Char(' ')));
         }
         verses.append(verse);
     }

@@ -51,8 +51,8 @@ protected:
             const qint64 newTestament = QFileInfo(folder + QStringLiteral("/nt.bzv")).size();
             const auto driver = section->second.find("ModDrv");
             const bool zCom4Named = driver != section->second.end() && driver->second == "zCom4";
-            if (zCom4Named && oldTestament > 0 && oldTestament % 12 != 0
-                && oldTestament % 10 == 0 && newTestament % 10 == 0) {
+            if (zCom4Named && oldTestament > 0 && oldTestament % 12 != 0 && oldTestament % 10 == 0
+                && newTestament % 10 == 0) {
                 section->second.erase("ModDrv");
                 section->second.insert(sword::ConfigEntMap::value_type("ModDrv", "zCom"));
             }
@@ -116,8 +116,7 @@ QList<CommentaryEntry> readCommentaryEntries()
             "the SWORD module MHCC (package sword-comm-mhcc) is not installed");
     std::unique_ptr<sword::VerseKey> key(static_cast<sword::VerseKey *>(module->createKey()));
     key->setIntros(true);
-    std::unique_ptr<sword::VerseKey> previous(
-        static_cast<sword::VerseKey *>(module->createKey()));
+    std::unique_ptr<sword::VerseKey> previous(static_cast<sword::VerseKey *>(module->createKey()));
     previous->setIntros(true);
     QList<CommentaryEntry> entries;
     bool previousHeld = false;

@@ -211,10 +211,9 @@ void addSearchUnits(const QString &which, const QString &databasePath)
                  [](const QString &, const QString &text) { return reference::quotations(text); });
     } else if (which == QLatin1String("study")) {
         addWebVerseSearch(database);
-        addUnits(database, reference::sources::study(),
-                 [](const QString &, const QString &text) {
-                     return reference::commentaryParagraphs(text);
-                 });
+        addUnits(database, reference::sources::study(), [](const QString &, const QString &text) {
+            return reference::commentaryParagraphs(text);
+        });
     } else {
         addUnits(database, reference::sources::sermon(), [](const QString &, const QString &text) {
             return reference::sermonParagraphs(text);
