@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "reference/Sources.h"
 #include "scripture/VerseStore.h"
+#include "study/StudyStore.h"
 
 #include <QAction>
 #include <QMenu>
@@ -50,6 +51,10 @@ void frmMain::mnuToolsCheckScripture_Click()
                 return m_verses->verses(reference);
             },
             this);
+        if (study::StudyStore *store = studyStore())
+            m_scriptureCheck->setWebVerses([store](const scripture::ScriptureReference &reference) {
+                return store->webVerses(reference);
+            });
         // Beside the composition area, over the reference panels, so the sermon stays in view.
         m_scriptureCheck->move(RichTextBox1->mapToGlobal(QPoint(RichTextBox1->width() + 8, 0)));
     }

@@ -111,6 +111,13 @@ SourcedPassage sourcedPassage(PassageSource source, const QString &topic, QStrin
 
 namespace app {
 
+QString commentaryPlace(const QString &heading)
+{
+    // "John 3:1-21" is on John 3; "John 3" on itself; a book's introduction on the book.
+    const qsizetype colon = heading.indexOf(QLatin1Char(':'));
+    return colon < 0 ? heading : heading.left(colon);
+}
+
 SourcedPassage sourcedHit(const searchall::Hit &hit)
 {
     const QString text = trimmedLines(linesOf(hit.text));
@@ -126,6 +133,14 @@ SourcedPassage sourcedHit(const searchall::Hit &hit)
     case searchall::Source::Quotations:
     case searchall::Source::Sermons:
         return { text, hit.heading.isEmpty() ? QString() : kDash + hit.heading };
+    case searchall::Source::WebBible:
+        return { text,
+                 kDash + scripture::formatReference({ hit.verse, hit.verse, false })
+                     + QStringLiteral(" (WEB)") };
+    case searchall::Source::Commentary:
+        return { text,
+                 kDash + QStringLiteral("Matthew Henry, Concise Commentary on ")
+                     + commentaryPlace(hit.topic) };
     case searchall::Source::Composition:
     case searchall::Source::Library:
         break;

@@ -34,6 +34,10 @@ SourcedPassage sourcedPassage(PassageSource source, const QString &topic, QStrin
 
 namespace app {
 
+// Where a commentary section's heading says it stands, for its source line: "John 3" for
+// "John 3:1-21", "Genesis" for the book's introduction.
+QString commentaryPlace(const QString &heading);
+
 // A result of Search All with its source, as Insert into Sermon gives it.
 SourcedPassage sourcedHit(const searchall::Hit &hit);
 

@@ -5,6 +5,7 @@
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "app/frmSearchAll.h"
+#include "app/frmStudy.h"
 #include "editor/RichTextBox.h"
 #include "platform/Clipboard.h"
 #include "platform/DataFolder.h"
@@ -24,6 +25,8 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -73,8 +76,10 @@ void frmMain::connectTools()
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
             for (editor::RichTextBox *view :
                  { RichTextBox2, RichTextBox3, RichTextBox4, RichTextBox5 })
-                if (now == view)
+                if (now == view) {
                     m_lastReferenceView = view;
+                    m_studyInUse = false;
+                }
         });
 }
 
@@ -185,7 +190,8 @@ void frmMain::mnuToolsSearchAll_Click()
         m_searchAll = new frmSearchAll(
             this,
             { path(reference::sources::bible()), units(reference::sources::joke()),
-              units(reference::sources::quote()), units(reference::sources::sermon()) },
+              units(reference::sources::quote()), units(reference::sources::sermon()),
+              units(reference::sources::study()) },
             [this] { return RichTextBox1->text(); });
         m_searchAll->addSource([this](const searchall::SearchQuery &query, int limit) {
             return librarySearch(query, limit);
@@ -221,6 +227,18 @@ void frmMain::showSearchHit(const searchall::Hit &hit)
     case searchall::Source::Library:
         openLibrarySermon(hit.topic);
         return;
+    case searchall::Source::WebBible:
+    case searchall::Source::Commentary:
+        // Shown in the Study window, which stays over this one.
+        if (openStudy()) {
+            if (hit.source == searchall::Source::Commentary)
+                m_study->showSection(hit.record);
+            else {
+                m_study->tabStudy->setCurrentWidget(m_study->txtWeb);
+                m_study->showPassage({ hit.verse, hit.verse, false }, true);
+            }
+        }
+        return;
     }
     activateWindow();
 }
@@ -232,6 +250,8 @@ void frmMain::insertSearchHit(const searchall::Hit &hit)
 
 SourcedPassage frmMain::passageInUse() const
 {
+    if (m_studyInUse && m_study)
+        return m_study->selectedPassage();
     editor::RichTextBox *view = referenceViewInUse();
     const PassageSource source = view == RichTextBox2 ? PassageSource::Bible
         : view == RichTextBox3                        ? PassageSource::Quotation

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "recovery/SermonVersions.h"
 #include "scripture/VerseStore.h"
+#include "study/StudyStore.h"
 #include "widgets/RainButton.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@ frmMain::frmMain(Windows &windows)
     buildEditingKeys();
     buildSpelling();
     buildSermonLibrary();
+    buildStudy();
     const QSize designClient(platform::twipsToPixels(kClientWidthTwips),
                              platform::twipsToPixels(kClientHeightTwips));
     growWithWindow(*centralWidget(), designClient);

@@ -48,6 +48,10 @@ struct Group;
 struct Hit;
 struct SearchQuery;
 } // namespace searchall
+}
+namespace study {
+class StudyStore;
+}
 namespace widgets {
 class RainButton;
 }
@@ -67,6 +71,7 @@ class SermonSpelling;
 class frmSpelling;
 class frmVersions;
 class frmSermonLibrary;
+class frmStudy;
 
 // The one working window: the composition area with its formatting row on the left, the
 // four reference panels on the right, and the File, Format, Edit and Help menus. Handlers
@@ -167,6 +172,7 @@ public:
     QAction *mnuToolsInsertIntoSermon = nullptr;
     QAction *mnuToolsCopyWithReference = nullptr;
     QAction *mnuToolsCheckScripture = nullptr;
+    QAction *mnuToolsStudy = nullptr;
     QAction *mnuToolsSpeakingRate = nullptr;
     QAction *mnuToolsCheckSpelling = nullptr;
     QMenu *mnuToolsSpellingLanguage = nullptr;
@@ -264,6 +270,9 @@ public:
     void mnuToolsInsertIntoSermon_Click();
     void mnuToolsCopyWithReference_Click();
     void mnuToolsCheckScripture_Click();
+    void mnuToolsStudy_Click();
+    // The Study window once it has been opened; null before.
+    frmStudy *studyWindow() const { return m_study; }
     // The Scripture Check window once it has been opened; null before.
     frmScriptureCheck *scriptureCheck() const { return m_scriptureCheck; }
 
@@ -394,6 +403,17 @@ private:
 
     std::unique_ptr<scripture::VerseStore> m_verses;
     frmScriptureCheck *m_scriptureCheck = nullptr; // a child of the window, made on first use
+
+    // The Study window (StudyCommands.cpp): the study texts opened on first use, the window
+    // following the Bible view's selection and the reference at the composition caret.
+    void buildStudy();
+    study::StudyStore *studyStore();
+    [[nodiscard]] bool openStudy();
+    void followInStudy(QObject *source);
+    std::unique_ptr<study::StudyStore> m_studyStore;
+    frmStudy *m_study = nullptr; // a child window, made on first use
+    QObject *m_followFrom = nullptr; // the view whose passage the Study window follows next
+    bool m_studyInUse = false; // Insert and Copy take the Study window's selection
 
     // Puts a recovery file's sermon into the composition area as an unsaved document.
     [[nodiscard]] bool restoreSermon(const QString &recoveryFile);

@@ -366,6 +366,8 @@ void frmMain::buildMenus()
     buildToolsMenu();
     mnuToolsCheckScripture = item(mnuTools, "mnuToolsCheckScripture",
                                   QStringLiteral("Check &Scripture"), QKeySequence(Qt::Key_F7));
+    mnuToolsStudy =
+        item(mnuTools, "mnuToolsStudy", QStringLiteral("St&udy"), QKeySequence(Qt::Key_F8));
     mnuTools->addSeparator();
     mnuToolsSpeakingRate =
         item(mnuTools, "mnuToolsSpeakingRate", QStringLiteral("Speaking &Rate..."));

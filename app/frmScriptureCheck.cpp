@@ -110,7 +110,7 @@ void frmScriptureCheck::checkAgain()
         return;
     const int keep = currentRow();
     m_checkedText = text;
-    m_rows = scripturecheck::checkScripture(text, m_verses);
+    m_rows = scripturecheck::checkScripture(text, m_verses, m_webVerses);
 
     const QSignalBlocker quiet(lstReferences);
     lstReferences->clear();

@@ -30,6 +30,9 @@ public:
 
     // Reads the sermon again and fills the rows, keeping the chosen row where it can.
     void checkAgain();
+    // The World English Bible's verses, where the study texts can be read: a quotation that
+    // differs from the KJV and matches the WEB is reported as such.
+    void setWebVerses(scripturecheck::VerseLookup webVerses) { m_webVerses = std::move(webVerses); }
 
     const QList<scripturecheck::CheckRow> &rows() const { return m_rows; }
 
@@ -47,6 +50,7 @@ private:
 
     editor::RichTextBox &m_sermon;
     scripturecheck::VerseLookup m_verses;
+    scripturecheck::VerseLookup m_webVerses;
     QList<scripturecheck::CheckRow> m_rows;
     QString m_checkedText;
 };

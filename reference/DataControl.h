@@ -35,6 +35,9 @@ public:
     void close();
     QString error() const { return m_error; }
 
+    // The open connection, for readers of the file's other tables; nullptr when closed.
+    sqlite3 *connection() const { return m_db.get(); }
+
     // The open record set, or nullptr when the database could not be opened.
     reference::Recordset *Recordset() { return m_recordset.get(); }
 

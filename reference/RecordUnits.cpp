@@ -154,6 +154,15 @@ QList<RecordUnit> sermonParagraphs(QStringView recordText)
     return units;
 }
 
+QList<RecordUnit> commentaryParagraphs(QStringView recordText)
+{
+    const QList<Line> lines = linesOf(recordText);
+    QList<RecordUnit> units;
+    for (const auto &[first, last] : paragraphsOf(lines))
+        units.append(unitOf(lines, first, last, QString()));
+    return units;
+}
+
 const RecordUnit *unitAt(const QList<RecordUnit> &units, qsizetype position)
 {
     for (const RecordUnit &unit : units) {

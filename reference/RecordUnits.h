@@ -33,6 +33,10 @@ QList<RecordUnit> quotations(QStringView recordText);
 // The paragraphs of a sermon record after its title line, each headed by that title.
 QList<RecordUnit> sermonParagraphs(QStringView recordText);
 
+// Every paragraph of a commentary section, without a heading of its own (the section's
+// heading is its record's subject).
+QList<RecordUnit> commentaryParagraphs(QStringView recordText);
+
 // The unit holding `position`, or the first unit after it; nullptr when there is none.
 const RecordUnit *unitAt(const QList<RecordUnit> &units, qsizetype position);
 

@@ -42,4 +42,14 @@ const SourceDefinition &joke()
     return source;
 }
 
+const SourceDefinition &study()
+{
+    static const SourceDefinition source {
+        QStringLiteral("datastudy"),  QStringLiteral("C:\\Program Files\\vesperline\\study.mdb"),
+        QStringLiteral("Commentary"), QStringLiteral("sections"),
+        QStringLiteral("text"),       QStringLiteral("the study texts")
+    };
+    return source;
+}
+
 } // namespace reference::sources

@@ -22,6 +22,9 @@ const SourceDefinition &bible();
 const SourceDefinition &sermon();
 const SourceDefinition &quote();
 const SourceDefinition &joke();
+// Beside the four panels: Matthew Henry's commentary, one record a section, with the World
+// English Bible in tables of its own (reference/SearchTables.h).
+const SourceDefinition &study();
 } // namespace sources
 
 } // namespace reference

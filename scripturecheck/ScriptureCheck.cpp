@@ -33,7 +33,8 @@ int fit(const WordComparison &comparison)
 }
 
 CheckRow checkOne(QStringView sermon, const scripture::FoundReference &found,
-                  const QList<TextSpan> &candidates, const VerseLookup &lookup)
+                  const QList<TextSpan> &candidates, const VerseLookup &lookup,
+                  const VerseLookup &webLookup)
 {
     CheckRow row { .found = found };
     if (!found.error.isEmpty()) {
@@ -79,6 +80,15 @@ CheckRow checkOne(QStringView sermon, const scripture::FoundReference &found,
         row.status = CheckStatus::ReferenceOnly;
     else
         row.status = row.comparison.matches ? CheckStatus::Matches : CheckStatus::Differs;
+    if (row.status == CheckStatus::Differs && webLookup) {
+        // The same words quoted, against the other translation a preacher quotes from.
+        const QList<scripture::Verse> web = webLookup(found.reference);
+        if (!web.isEmpty()
+            && compareWords(sermon.sliced(row.quotation.start, row.quotation.length),
+                            joined(web, u' '))
+                   .matches)
+            row.status = CheckStatus::MatchesWeb;
+    }
     return row;
 }
 
@@ -95,6 +105,8 @@ QString statusText(CheckStatus status)
         return QStringLiteral("reference only");
     case CheckStatus::NoSuchVerse:
         return QStringLiteral("no such verse");
+    case CheckStatus::MatchesWeb:
+        return QStringLiteral("matches the WEB");
     }
     return {};
 }
@@ -110,7 +122,8 @@ TextSpan CheckRow::extent() const
 
 QString CheckRow::kjvWording() const
 {
-    if (status != CheckStatus::Differs || comparison.kjvPart.length == 0)
+    if ((status != CheckStatus::Differs && status != CheckStatus::MatchesWeb)
+        || comparison.kjvPart.length == 0)
         return {};
     return kjv.sliced(comparison.kjvPart.start, comparison.kjvPart.length);
 }
@@ -124,7 +137,8 @@ TextSpan CheckRow::quotedWords(QStringView sermon) const
     return { start, quotation.start + words.last().span.end() - start };
 }
 
-QList<CheckRow> checkScripture(QStringView sermon, const VerseLookup &verses)
+QList<CheckRow> checkScripture(QStringView sermon, const VerseLookup &verses,
+                               const VerseLookup &webVerses)
 {
     const QList<scripture::FoundReference> found = scripture::findReferencesAndErrors(sermon);
     QList<TextSpan> spans;
@@ -136,7 +150,7 @@ QList<CheckRow> checkScripture(QStringView sermon, const VerseLookup &verses)
     QList<CheckRow> rows;
     rows.reserve(found.size());
     for (qsizetype i = 0; i < found.size(); ++i)
-        rows.append(checkOne(sermon, found.at(i), quotations.candidates(i), verses));
+        rows.append(checkOne(sermon, found.at(i), quotations.candidates(i), verses, webVerses));
     return rows;
 }
 

@@ -77,6 +77,10 @@ QString sourceName(Source source)
         return QStringLiteral("This sermon");
     case Source::Library:
         return QStringLiteral("Your sermons");
+    case Source::WebBible:
+        return QStringLiteral("World English Bible");
+    case Source::Commentary:
+        return QStringLiteral("Matthew Henry");
     }
     return {};
 }
@@ -87,6 +91,7 @@ SearchIndex::SearchIndex(const Paths &paths)
     , m_dictionary(openReadOnly(paths.dictionary.path, joined(tables::units, tables::unitSearch)))
     , m_quotations(openReadOnly(paths.quotations.path, joined(tables::units, tables::unitSearch)))
     , m_sermons(openReadOnly(paths.sermons.path, joined(tables::units, tables::unitSearch)))
+    , m_study(openReadOnly(paths.study.path, joined(tables::units, tables::webVerseSearch)))
 { }
 
 QList<Group> SearchIndex::search(const SearchQuery &query, int limit) const
@@ -95,7 +100,8 @@ QList<Group> SearchIndex::search(const SearchQuery &query, int limit) const
     if (query.isEmpty())
         return groups;
     if (m_bible)
-        groups.append(searchVerses(query, limit));
+        groups.append(searchVerses(m_bible.get(), Source::Bible, tables::verses,
+                                   tables::verseSearch, query, limit));
     if (m_dictionary)
         groups.append(
             searchUnits(m_dictionary.get(), m_paths.dictionary, Source::Dictionary, query, limit));
@@ -104,31 +110,37 @@ QList<Group> SearchIndex::search(const SearchQuery &query, int limit) const
             searchUnits(m_quotations.get(), m_paths.quotations, Source::Quotations, query, limit));
     if (m_sermons)
         groups.append(searchUnits(m_sermons.get(), m_paths.sermons, Source::Sermons, query, limit));
+    if (m_study) {
+        groups.append(searchVerses(m_study.get(), Source::WebBible, tables::webVerses,
+                                   tables::webVerseSearch, query, limit));
+        groups.append(searchUnits(m_study.get(), m_paths.study, Source::Commentary, query, limit));
+    }
     return groups;
 }
 
-Group SearchIndex::searchVerses(const SearchQuery &query, int limit) const
+Group SearchIndex::searchVerses(sqlite3 *db, Source source, const char *verseTable,
+                                const char *searchTable, const SearchQuery &query, int limit) const
 {
-    Group group { Source::Bible, sourceName(Source::Bible), 0, {} };
+    Group group { source, sourceName(source), 0, {} };
     const QByteArray expression = query.ftsExpression().toUtf8();
-    group.count = countMatches(m_bible.get(), tables::verseSearch, expression);
+    group.count = countMatches(db, searchTable, expression);
     // The index holds no text of its own: its rowid names the verse, whose text is read
     // from the verse table.
     const QByteArray sql = QByteArray("SELECT v.book, v.chapter, v.verse, v.text FROM"
                                       " (SELECT rowid AS id, rank FROM ")
-        + tables::verseSearch + " WHERE " + tables::verseSearch
-        + " MATCH ?1 ORDER BY rank LIMIT ?2) AS hit JOIN " + tables::verses
+        + searchTable + " WHERE " + searchTable + " MATCH ?1 ORDER BY rank LIMIT ?2) AS hit JOIN "
+        + verseTable
         + " AS v ON v.book = hit.id / 1000000 AND v.chapter = hit.id / 1000 % 1000"
           "  AND v.verse = hit.id % 1000"
           " ORDER BY hit.rank";
-    const reference::SqliteStatement statement = prepareWithQuery(m_bible.get(), sql, expression);
+    const reference::SqliteStatement statement = prepareWithQuery(db, sql, expression);
     if (!statement)
         return group;
     sqlite3_stmt *hits = statement.get();
     sqlite3_bind_int(hits, 2, limit);
     while (sqlite3_step(hits) == SQLITE_ROW) {
         Hit hit;
-        hit.source = Source::Bible;
+        hit.source = source;
         hit.verse = { sqlite3_column_int(hits, 0), sqlite3_column_int(hits, 1),
                       sqlite3_column_int(hits, 2) };
         hit.title = scripture::formatReference({ hit.verse, hit.verse, false });
@@ -172,6 +184,7 @@ Group SearchIndex::searchUnits(sqlite3 *db, const UnitDatabase &names, Source so
         hit.heading = columnText(hits, 0);
         hit.topic = columnText(hits, 1);
         const qint64 rowid = sqlite3_column_int64(hits, 2);
+        hit.record = rowid;
         hit.start = sqlite3_column_int64(hits, 3);
         hit.length = sqlite3_column_int64(hits, 4);
         hit.title = source == Source::Quotations ? hit.heading

@@ -16,6 +16,8 @@ enum class Source {
     Sermons,
     Composition,
     Library, // the user's own sermons; `topic` holds the file's full path
+    WebBible,
+    Commentary,
 };
 
 // One result: what the list shows (title and text) and where it lives (the topic of its
@@ -29,7 +31,8 @@ struct Hit
     QString topic;
     qsizetype start = 0;
     qsizetype length = 0;
-    scripture::VerseId verse; // Bible results only
+    scripture::VerseId verse; // Bible and World English Bible results only
+    qint64 record = 0; // the rowid of a unit's record
 };
 
 struct Group
@@ -55,6 +58,8 @@ public:
     {
         QString bible;
         UnitDatabase dictionary, quotations, sermons;
+        // study.mdb: the World English Bible's verses and Matthew Henry's commentary.
+        UnitDatabase study = {};
     };
 
     explicit SearchIndex(const Paths &paths);
@@ -63,7 +68,8 @@ public:
     QList<Group> search(const SearchQuery &query, int limit) const;
 
 private:
-    Group searchVerses(const SearchQuery &query, int limit) const;
+    Group searchVerses(sqlite3 *db, Source source, const char *verseTable, const char *searchTable,
+                       const SearchQuery &query, int limit) const;
     Group searchUnits(sqlite3 *db, const UnitDatabase &names, Source source,
                       const SearchQuery &query, int limit) const;
 
@@ -72,6 +78,7 @@ private:
     reference::SqliteDatabase m_dictionary;
     reference::SqliteDatabase m_quotations;
     reference::SqliteDatabase m_sermons;
+    reference::SqliteDatabase m_study;
 };
 
 // The lines of the sermon being written that match, with their place in its text (each

@@ -74,6 +74,7 @@ class tst_ScriptureCheck : public QObject
 private Q_SLOTS:
     void checksEachReferenceOfASermon();
     void givesTheKjvWordingForADifference();
+    void knowsTheWorldEnglishBible();
 };
 
 void tst_ScriptureCheck::checksEachReferenceOfASermon()
@@ -213,6 +214,33 @@ void tst_ScriptureCheck::givesTheKjvWordingForADifference()
              QStringLiteral("The Lord is truly my shepherd, I shan't want"));
     QCOMPARE(rows.first().kjvWording(),
              QStringLiteral("The LORD is my shepherd; I shall not want"));
+}
+
+void tst_ScriptureCheck::knowsTheWorldEnglishBible()
+{
+    // John 3:16 as the WEB has it, and a quotation that follows neither translation.
+    const auto web = [](const ScriptureReference &reference) {
+        QList<Verse> found;
+        if (reference.first == VerseId { 43, 3, 16 })
+            found.append({ { 43, 3, 16 },
+                           QStringLiteral("For God so loved the world, that he gave his only born "
+                                          "Son, that whoever believes in him should not perish, "
+                                          "but have eternal life.") });
+        return found;
+    };
+    const QString sermon = QStringLiteral(
+        "\"For God so loved the world, that he gave his only born Son\" (John 3:16).\n"
+        "\"For God so much loved the world\" (John 3:16).");
+    const QList<CheckRow> rows = checkScripture(sermon, lookUp, web);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).status, CheckStatus::MatchesWeb);
+    QCOMPARE(statusText(rows.at(0).status), QStringLiteral("matches the WEB"));
+    // Use KJV Wording stays available: the row keeps how it compares with the KJV.
+    QCOMPARE(rows.at(0).kjvWording(),
+             QStringLiteral("For God so loved the world, that he gave his only begotten Son"));
+    QCOMPARE(rows.at(1).status, CheckStatus::Differs);
+    // Without the WEB, the same quotation differs from the KJV as before.
+    QCOMPARE(checkScripture(sermon, lookUp).at(0).status, CheckStatus::Differs);
 }
 
 QTEST_GUILESS_MAIN(tst_ScriptureCheck)

@@ -132,7 +132,7 @@ private Q_SLOTS:
             items,
             QStringList({ "Go to &Reference... Ctrl+L", "&Search All... Ctrl+Shift+F",
                           "&Insert into Sermon Ctrl+Shift+V", "Copy with Re&ference Ctrl+Shift+C",
-                          "Check &Scripture F7", " ", "Speaking &Rate... ", " ",
+                          "Check &Scripture F7", "St&udy F8", " ", "Speaking &Rate... ", " ",
                           "Check S&pelling... Shift+F7", "Spelling &Language ", "&Pulpit View F5",
                           "Pulpit View on the &Other Screen " }));
         m_main->txtTextBox1->setText(QStringLiteral("grace"));
@@ -288,7 +288,8 @@ private Q_SLOTS:
             const searchall::Hit *hit = window->hitOf(item);
             if (!hit)
                 groups << item->text();
-            else if (hit->title == QStringLiteral("John 6:35"))
+            else if (hit->title == QStringLiteral("John 6:35")
+                     && hit->source == searchall::Source::Bible)
                 john = item;
         }
         QVERIFY2(john, qPrintable(groups.join(", ")));

@@ -15,6 +15,8 @@ void buildBible(const QString &outFile, const QString &dataDir); // bible.mdb
 void buildDictionary(const QString &outFile, const QString &dataDir); // joke.mdb
 void buildQuotations(const QString &outFile, const QString &dataDir); // quote.mdb
 void buildSermons(const QString &outFile, const QString &dataDir); // sermon.mdb
+// Beside the four: the World English Bible and Matthew Henry's commentary.
+void buildStudy(const QString &outFile, const QString &dataDir); // study.mdb
 
 // A step of the database writer that failed, thrown as the builders report their own faults.
 inline void checkWritten(bool ok, const reference::DatabaseWriter &database)

@@ -1,7 +1,7 @@
 // The reference-data builder: reads the public-domain texts installed by Debian packages and
 // our own content under data/, and writes one of the program's reference databases.
 //
-//   vesperline-databuilder <bible|joke|quote|sermon> <output file> <data folder>
+//   vesperline-databuilder <bible|joke|quote|sermon|study> <output file> <data folder>
 
 #include "Builders.h"
 #include "units/SearchUnits.h"
@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 4) {
-        std::fprintf(stderr, "usage: %s <bible|joke|quote|sermon> <output file> <data folder>\n",
+        std::fprintf(stderr,
+                     "usage: %s <bible|joke|quote|sermon|study> <output file> <data folder>\n",
                      argv[0]);
         return 2;
     }
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
             tools::buildQuotations(outFile, dataDir);
         else if (which == QLatin1String("sermon"))
             tools::buildSermons(outFile, dataDir);
+        else if (which == QLatin1String("study"))
+            tools::buildStudy(outFile, dataDir);
         else {
             std::fprintf(stderr, "unknown database: %s\n", qPrintable(which));
             return 2;

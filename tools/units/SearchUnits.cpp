@@ -98,6 +98,27 @@ void bind(const reference::SqliteStatement &statement, int index, const QString 
     sqlite3_bind_text(statement.get(), index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+// The WEB's verses, written by the study builder, get a full-text index as the KJV's do.
+void addWebVerseSearch(Database &database)
+{
+    database.exec(QString::fromUtf8(tables::createVerseSearch(tables::webVerseSearch)));
+    const reference::SqliteStatement verses = database.prepare(
+        QStringLiteral("SELECT book, chapter, verse, text FROM %1 ORDER BY book, chapter, verse")
+            .arg(QLatin1String(tables::webVerses)));
+    const reference::SqliteStatement index =
+        database.prepare(QStringLiteral("INSERT INTO %1(rowid, text) VALUES (?1, ?2)")
+                             .arg(QLatin1String(tables::webVerseSearch)));
+    while (sqlite3_step(verses.get()) == SQLITE_ROW) {
+        sqlite3_bind_int64(index.get(), 1,
+                           qint64(sqlite3_column_int(verses.get(), 0)) * 1000000
+                               + sqlite3_column_int(verses.get(), 1) * 1000
+                               + sqlite3_column_int(verses.get(), 2));
+        const QString words = columnText(verses.get(), 3);
+        bind(index, 2, words);
+        database.step(index);
+    }
+}
+
 void addVerses(Database &database)
 {
     database.exec(QString::fromUtf8(tables::createVerses()));
@@ -188,6 +209,11 @@ void addSearchUnits(const QString &which, const QString &databasePath)
     } else if (which == QLatin1String("quote")) {
         addUnits(database, reference::sources::quote(),
                  [](const QString &, const QString &text) { return reference::quotations(text); });
+    } else if (which == QLatin1String("study")) {
+        addWebVerseSearch(database);
+        addUnits(database, reference::sources::study(), [](const QString &, const QString &text) {
+            return reference::commentaryParagraphs(text);
+        });
     } else {
         addUnits(database, reference::sources::sermon(), [](const QString &, const QString &text) {
             return reference::sermonParagraphs(text);
@@ -198,6 +224,9 @@ void addSearchUnits(const QString &which, const QString &databasePath)
     const QLatin1String index(which == QLatin1String("bible") ? tables::verseSearch
                                                               : tables::unitSearch);
     database.exec(QStringLiteral("INSERT INTO %1(%1) VALUES ('optimize')").arg(index));
+    if (which == QLatin1String("study"))
+        database.exec(QStringLiteral("INSERT INTO %1(%1) VALUES ('optimize')")
+                          .arg(QLatin1String(tables::webVerseSearch)));
     database.exec(QStringLiteral("VACUUM"));
 }
 
