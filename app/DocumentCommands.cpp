@@ -206,18 +206,20 @@ bool frmMain::askToKeepFormatting(QString &target, editor::FileFormat &format)
     default:
         return false;
     }
-    void frmMain::Document_ChangedOnDisk()
-    {
-        // With unsaved edits nothing is asked now: Save asks before it replaces the file.
-        if (m_document.isUntitled() || m_document.isChanged() || !m_diskVersion->isNewVersion())
-            return;
-        const QString path = m_document.fileName();
-        if (m_windows.services().dialogs.messageBox(
-                QStringLiteral("%1 was changed by another program. Open the new version?")
-                    .arg(QFileInfo(path).fileName()),
-                platform::vbYesNo + platform::vbQuestion, QString())
-            == platform::vbYes)
-            static_cast<void>(openDocumentFile(path));
-    }
+}
+
+void frmMain::Document_ChangedOnDisk()
+{
+    // With unsaved edits nothing is asked now: Save asks before it replaces the file.
+    if (m_document.isUntitled() || m_document.isChanged() || !m_diskVersion->isNewVersion())
+        return;
+    const QString path = m_document.fileName();
+    if (m_windows.services().dialogs.messageBox(
+            QStringLiteral("%1 was changed by another program. Open the new version?")
+                .arg(QFileInfo(path).fileName()),
+            platform::vbYesNo + platform::vbQuestion, QString())
+        == platform::vbYes)
+        static_cast<void>(openDocumentFile(path));
+}
 
 } // namespace app

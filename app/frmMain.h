@@ -48,7 +48,6 @@ struct Group;
 struct Hit;
 struct SearchQuery;
 } // namespace searchall
-}
 namespace study {
 class StudyStore;
 }
