@@ -1,6 +1,10 @@
 #include "app/BorderHandle.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace app {
 
@@ -12,7 +16,7 @@ BorderHandle::BorderHandle(Qt::Orientation orientation, const QString &accessibl
     // A vertical border between two columns is dragged sideways, and the other way round.
     setCursor(orientation == Qt::Vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
     setAccessibleName(accessibleName);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void BorderHandle::mousePressEvent(QMouseEvent *event)
@@ -38,6 +42,47 @@ void BorderHandle::mouseReleaseEvent(QMouseEvent *event)
         return QWidget::mouseReleaseEvent(event);
     m_dragging = false;
     Q_EMIT released();
+}
+
+void BorderHandle::keyPressEvent(QKeyEvent *event)
+{
+    const bool sideways = m_orientation == Qt::Vertical;
+    int direction = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        direction = sideways ? -1 : 0;
+        break;
+    case Qt::Key_Right:
+        direction = sideways ? 1 : 0;
+        break;
+    case Qt::Key_Up:
+        direction = sideways ? 0 : -1;
+        break;
+    case Qt::Key_Down:
+        direction = sideways ? 0 : 1;
+        break;
+    default:
+        break;
+    }
+    if (direction == 0)
+        return QWidget::keyPressEvent(event);
+    const int step = event->modifiers().testFlag(Qt::ControlModifier) ? 1 : kKeyStep;
+    // One key press is a whole drag: the border is saved where it stops, as after a mouse drag.
+    Q_EMIT pressed();
+    Q_EMIT dragged(direction * step);
+    Q_EMIT released();
+}
+
+void BorderHandle::paintEvent(QPaintEvent *)
+{
+    // Unseen unless it has the keyboard focus; then the usual focus frame shows where it is.
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 } // namespace app

@@ -6,7 +6,9 @@
 namespace app {
 
 // An invisible strip over the gap between two panels that the user drags to move the
-// border between them. It reports how far it was dragged since the press.
+// border between them. It reports how far it was dragged since the press. It takes the
+// keyboard focus too (Tab reaches it), and the arrow keys along its axis move it a step at a
+// time, so the border can be moved without a mouse.
 class BorderHandle : public QWidget
 {
     Q_OBJECT
@@ -15,6 +17,9 @@ public:
     BorderHandle(Qt::Orientation orientation, const QString &accessibleName, QWidget *parent);
 
     Qt::Orientation orientation() const { return m_orientation; }
+
+    // Pixels one arrow key moves the border (Ctrl+arrow moves it one pixel).
+    static constexpr int kKeyStep = 10;
 
 Q_SIGNALS:
     void pressed();
@@ -26,6 +31,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Qt::Orientation m_orientation;

@@ -8,10 +8,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "reference/DataControl.h"
+#include "reference/Recordset.h"
 #include "reference/Sources.h"
 #include "reference/TopicLookup.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QTextCursor>
 
 namespace app {
@@ -56,6 +58,31 @@ QStringList frmMain::openReferenceSources()
             problems << QStringLiteral("%1: %2.").arg(binding.source.description, problem);
     }
     return problems;
+}
+
+void frmMain::showCurrentTopics()
+{
+    // A sorted list starts at its first topic in sorted order, which is seldom the record the
+    // view opened on ("1 Timothy" over Genesis): each list shows the topic on screen instead.
+    const std::pair<QListWidget *, reference::DataControl *> panels[] = {
+        { lstBible, databible },
+        { lstSermonType, datasermon },
+        { LstQuote, dataquote },
+        { lstJoke, datajoke },
+    };
+    for (const auto &[list, control] : panels) {
+        const reference::Recordset *recordset = control->Recordset();
+        if (!recordset || !recordset->hasCurrent())
+            continue;
+        const QList<QListWidgetItem *> shown =
+            list->findItems(recordset->currentKey(), Qt::MatchFixedString);
+        if (shown.isEmpty())
+            continue;
+        // The view already shows this record: no lookup is needed.
+        const QSignalBlocker quiet(list);
+        list->setCurrentItem(shown.constFirst());
+        list->scrollToItem(shown.constFirst(), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void frmMain::reportReferenceProblems(const QStringList &problems)

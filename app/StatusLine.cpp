@@ -19,7 +19,8 @@ StatusLine::StatusLine(QTextEdit &composition, QStatusBar &bar, int wordsPerMinu
     , m_rate(std::clamp(wordsPerMinute, kSlowestRate, kFastestRate))
 {
     m_label->setObjectName(QStringLiteral("lblStatus"));
-    m_label->setAccessibleName(QStringLiteral("Length of the sermon"));
+    // No accessible name: the label's own text (the counts) is what a screen reader reads.
+    m_label->setAccessibleDescription(QStringLiteral("Length of the sermon"));
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long line is cut off rather than holding the window wide.
     m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

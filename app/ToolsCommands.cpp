@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "platform/System.h"
+#include "platform/WindowPlacement.h"
 #include "reference/Sources.h"
 #include "scripture/BibleRecords.h"
 #include "scripture/BibleText.h"
@@ -198,6 +199,7 @@ void frmMain::mnuToolsSearchAll_Click()
         });
         connect(m_searchAll, &frmSearchAll::showHit, this, &frmMain::showSearchHit);
         connect(m_searchAll, &frmSearchAll::insertHit, this, &frmMain::insertSearchHit);
+        platform::placeOver(*m_searchAll, *this);
     }
     m_searchAll->show();
     m_searchAll->raise();

@@ -78,6 +78,7 @@ frmMain::~frmMain()
 void frmMain::Load()
 {
     const QStringList referenceProblems = openReferenceSources();
+    showCurrentTopics();
     m_windows.forms().loaded(this);
     Form_Load();
     reportReferenceProblems(referenceProblems);

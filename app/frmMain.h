@@ -351,6 +351,7 @@ private:
     // one line per source that cannot be used.
     [[nodiscard]] QStringList openReferenceSources();
     void reportReferenceProblems(const QStringList &problems);
+    void showCurrentTopics();
     void findInSet(int set);
     // Goes to the passage when `text` is a Scripture reference, or says why there is none;
     // false when the text is no reference and is to be searched.

@@ -41,6 +41,8 @@ public:
     bool hasCurrent() const { return m_hasCurrent; }
     // A field of the current record; empty when there is none or the field is missing.
     QString field(const QString &name) const;
+    // The current record's key in the chosen index (its topic); empty without either.
+    QString currentKey() const { return m_keyColumn.isEmpty() ? QString() : field(m_keyColumn); }
 
     // Why the last step failed; a read that fails after opening (a damaged page) also sets
     // readFailed().

@@ -485,11 +485,12 @@ private Q_SLOTS:
         dialogs().expectMessage(question(newest), 36, QStringLiteral("Vesperline"), platform::vbNo);
         dialogs().expectMessage(question(newer), 36, QStringLiteral("Vesperline"), platform::vbYes);
         // The window holds one sermon: the last one is kept for a week, not offered.
-        dialogs().whileShown = [] {
-        };
+        dialogs().expectMessage(
+            QStringLiteral("The unsaved sermons were set aside for a week as:\r")
+                + setAsideName(newest) + QLatin1Char('\r') + setAsideName(older),
+            64, QStringLiteral("Vesperline"), platform::vbOK);
         m_main->RecoverSermons();
-        QCOMPARE(dialogs().shown().size(), 3);
-        QVERIFY(dialogs().shown().last().contains(QLatin1String("were set aside")));
+        verifyPrompts();
         QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("newer"));
         QCOMPARE(QDir(folder())
                      .entryList({ QStringLiteral("set-aside-*.recovery") }, QDir::Files)

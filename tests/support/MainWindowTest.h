@@ -6,6 +6,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -36,11 +38,16 @@ protected:
         m_main = &m_windows->main();
     }
 
+    // Closes the window and checks the fake desktop's script: a prompt nobody expected (or
+    // an answer nobody asked for) fails the test that left it, even when the test itself
+    // never looked.
     void closeMainWindow()
     {
         m_windows.reset();
         m_services.reset();
+        const QStringList failures = m_desktop ? m_desktop->dialogs.failures() : QStringList();
         m_desktop.reset();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
     std::unique_ptr<TestDesktop> m_desktop;

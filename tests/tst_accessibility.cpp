@@ -1,0 +1,106 @@
+#include "Fakes.h"
+#include "MainWindowTest.h"
+#include "app/Windows.h"
+#include "app/frmMain.h"
+#include "editor/RichTextBox.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+// What a screen reader hears from the main window and what a keyboard user can reach: the
+// accessibility tree as Qt reports it, not the widgets' own properties.
+class TestAccessibility : public testing::MainWindowTest
+{
+    Q_OBJECT
+
+private:
+    QWidget *client() const { return m_main->centralWidget(); }
+
+    static QString heard(QWidget *widget)
+    {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    }
+
+    void resizeClient(QSize size)
+    {
+        m_main->setWindowState(Qt::WindowNoState);
+        const QSize chrome = m_main->size() - client()->size();
+        m_main->resize(size + chrome);
+        QTRY_COMPARE(client()->size(), size);
+    }
+
+private Q_SLOTS:
+    void init() { openMainWindow(800, 600); }
+    void cleanup() { closeMainWindow(); }
+
+    // The status line is a label with text of its own: its counts are what is heard.
+    void theStatusLineIsHeardAsItsCounts()
+    {
+        auto *status = m_main->findChild<QLabel *>(QStringLiteral("lblStatus"));
+        QVERIFY(status);
+        m_main->RichTextBox1->setText(QStringLiteral("The Lord is my shepherd"));
+        QTRY_VERIFY(status->text().startsWith(QStringLiteral("5 words")));
+        QCOMPARE(heard(status), status->text());
+    }
+
+    // Each border between the panes takes the keyboard focus, has a name, and moves with the
+    // arrow keys along its axis (Ctrl for one pixel), as far as a drag could move it.
+    void bordersAreReachedAndMovedByKeyboard()
+    {
+        resizeClient(QSize(1920, 1080));
+        QWidget *border = client()->findChild<QWidget *>(QStringLiteral("columnBorder"));
+        QVERIFY(border);
+        QVERIFY(border->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(border);
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 QStringLiteral("Border between the sermon and the reference panels"));
+        QVERIFY(accessible->state().focusable);
+
+        const int before = m_main->RichTextBox1->width();
+        QTest::keyClick(border, Qt::Key_Right);
+        QCOMPARE(m_main->RichTextBox1->width(), before + 10);
+        QTest::keyClick(border, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(m_main->RichTextBox1->width(), before + 9);
+        QTest::keyClick(border, Qt::Key_Down); // across its axis: nothing moves
+        QCOMPARE(m_main->RichTextBox1->width(), before + 9);
+
+        QWidget *bible = client()->findChild<QWidget *>(QStringLiteral("bibleBorder"));
+        QVERIFY(bible);
+        const int bibleHeight = m_main->RichTextBox2->height();
+        QTest::keyClick(bible, Qt::Key_Down);
+        QCOMPARE(m_main->RichTextBox2->height(), bibleHeight + 10);
+    }
+
+    // Each topic list shows the topic whose text its view shows when the window opens.
+    void topicListsShowTheTopicOnScreen()
+    {
+        struct Panel
+        {
+            QListWidget *list;
+            editor::RichTextBox *view;
+        };
+        const Panel panels[] = {
+            { m_main->lstBible, m_main->RichTextBox2 },
+            { m_main->lstSermonType, m_main->RichTextBox4 },
+            { m_main->LstQuote, m_main->RichTextBox3 },
+            { m_main->lstJoke, m_main->RichTextBox5 },
+        };
+        for (const Panel &panel : panels) {
+            QVERIFY(panel.list->currentItem());
+            const QString shownText = panel.view->text();
+            // Choosing the shown topic again changes nothing in the view.
+            const QString topic = panel.list->currentItem()->text();
+            panel.list->clearSelection();
+            panel.list->setCurrentItem(panel.list->findItems(topic, Qt::MatchExactly).constFirst());
+            QCOMPARE(panel.view->text(), shownText);
+        }
+        QCOMPARE(m_main->lstBible->currentItem()->text(), QStringLiteral("Genesis 1-16"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
