@@ -18,6 +18,9 @@ namespace tables = reference::searchtables;
 // The database at `path` when it opens and holds the tables named; an empty owner otherwise.
 reference::SqliteDatabase openReadOnly(const QString &path, const QByteArray &tablesJoined)
 {
+    // An empty path would open a private temporary database: a source not given is none.
+    if (path.isEmpty())
+        return {};
     reference::SqliteDatabase db;
     if (reference::openReferenceDatabase(path, db) != SQLITE_OK)
         return {};

@@ -132,9 +132,10 @@ private Q_SLOTS:
             items,
             QStringList({ "Go to &Reference... Ctrl+L", "&Search All... Ctrl+Shift+F",
                           "&Insert into Sermon Ctrl+Shift+V", "Copy with Re&ference Ctrl+Shift+C",
-                          "Check &Scripture F7", "St&udy F8", " ", "Speaking &Rate... ", " ",
-                          "Check S&pelling... Shift+F7", "Spelling &Language ", "&Pulpit View F5",
-                          "Pulpit View on the &Other Screen " }));
+                          "Check &Scripture F7", "St&udy F8", " ", "Speaking &Rate... ",
+                          "&Pulpit View F5", "Pulpit View on the &Other Screen ", " ",
+                          "Check S&pelling... Shift+F7", "Spelling &Language ",
+                          "Sermon &Library... Ctrl+Shift+L", "&Outline Ctrl+Shift+O" }));
         m_main->txtTextBox1->setText(QStringLiteral("grace"));
         m_main->RichTextBox1->setFocus();
         m_main->mnuToolsGoToReference_Click();
@@ -265,10 +266,11 @@ private Q_SLOTS:
 
     void otherTextIsSearchedInTheRecord()
     {
+        const QString shown = chosenBibleTopic(); // the topic on screen since the start
         findInBible(QStringLiteral("firmament"));
         verifyDialogs();
         QCOMPARE(m_main->RichTextBox2->selText(), QStringLiteral("firmament"));
-        QVERIFY(chosenBibleTopic().isEmpty());
+        QCOMPARE(chosenBibleTopic(), shown);
     }
 
     void searchAllFindsOpensAndInserts()
@@ -329,12 +331,13 @@ private Q_SLOTS:
     {
         const QString genesis = m_main->RichTextBox2->text();
         QVERIFY(genesis.startsWith(QStringLiteral("Genesis 1")));
-        QCOMPARE(m_main->lstBible->currentRow(), -1);
+        // The list stands on the topic on screen, so the way in changes neither.
+        QCOMPARE(chosenBibleTopic(), QStringLiteral("Genesis 1-16"));
         QWidget::setTabOrder(m_main->RichTextBox1, m_main->lstBible);
         m_main->RichTextBox1->setFocus();
         m_main->lstBible->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(m_main->lstBible->hasFocus());
-        QCOMPARE(m_main->lstBible->currentRow(), 0); // what Qt does on the way in
+        QCOMPARE(m_main->lstBible->currentItem()->text(), QStringLiteral("Genesis 1-16"));
         QCOMPARE(m_main->RichTextBox2->text(), genesis);
         // A key that moves the choice still looks it up.
         QTest::keyClick(m_main->lstBible, Qt::Key_Down);
