@@ -11,6 +11,9 @@
 #include <QTextDocument>
 #include <QUuid>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 QString run(const QString &program, const QStringList &arguments)
@@ -25,7 +28,10 @@ QString run(const QString &program, const QStringList &arguments)
 // Where cups-pdf puts the files of this user's jobs, and of jobs it cannot name a user for.
 QStringList outputFolders()
 {
-    return { QDir::homePath() + QStringLiteral("/PDF"),
+    // cups-pdf's ${HOME} is the account's home, not the test's own HOME.
+    const passwd *account = getpwuid(getuid());
+    const QString home = account ? QString::fromLocal8Bit(account->pw_dir) : QDir::homePath();
+    return { home + QStringLiteral("/PDF"),
              QStringLiteral("/var/spool/cups-pdf/") + qEnvironmentVariable("USER", "root"),
              QStringLiteral("/var/spool/cups-pdf/ANONYMOUS") };
 }
