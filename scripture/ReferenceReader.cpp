@@ -303,12 +303,16 @@ private:
         const std::optional<Number> second = number(start);
         if (!second)
             return;
-        if (const std::optional<Number> verse = verseAfter(second->end)) {
-            piece.last = { piece.first.book, second->value, verse->value };
+        // Read before the next number is: gcc 12 at -O2 otherwise reports a dangling pointer
+        // to `second` (a false -Wdangling-pointer).
+        const int secondValue = second->value;
+        const qsizetype secondEnd = second->end;
+        if (const std::optional<Number> verse = verseAfter(secondEnd)) {
+            piece.last = { piece.first.book, secondValue, verse->value };
             piece.end = verse->end;
         } else {
-            piece.last = { piece.first.book, piece.first.chapter, second->value };
-            piece.end = second->end;
+            piece.last = { piece.first.book, piece.first.chapter, secondValue };
+            piece.end = secondEnd;
         }
         piece.end = following(piece.end, piece.following);
     }
