@@ -15,6 +15,7 @@ packages=(
     # the reference-data builder and the public-domain texts it reads
     libsword-dev sword-text-kjv sword-dict-naves sword-dict-strongs-hebrew
     sword-dict-strongs-greek sword-comm-tdavid fortunes fortunes-min
+    sword-text-web sword-comm-mhcc               # the study texts beside the KJV
     # the system information tool that Help > About > System Info starts
     hardinfo
 )
