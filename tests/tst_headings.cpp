@@ -91,6 +91,8 @@ QList<int> headingLevels(const QTextDocument &document)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Paragraph)
+
 class TestHeadings : public QObject
 {
     Q_OBJECT
@@ -263,8 +265,6 @@ private Q_SLOTS:
         QCOMPARE(paragraphAt(read, 0).points, 18.0);
     }
 };
-
-Q_DECLARE_METATYPE(Paragraph)
 
 QTEST_MAIN(TestHeadings)
 #include "tst_headings.moc"

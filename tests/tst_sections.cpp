@@ -85,6 +85,9 @@ QStringList references(const editor::Section &section)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SectionMove)
+Q_DECLARE_METATYPE(Paragraph)
+
 class TestSections : public QObject
 {
     Q_OBJECT
@@ -227,9 +230,6 @@ private Q_SLOTS:
         QVERIFY(!document.isUndoAvailable());
     }
 };
-
-Q_DECLARE_METATYPE(SectionMove)
-Q_DECLARE_METATYPE(Paragraph)
 
 QTEST_MAIN(TestSections)
 #include "tst_sections.moc"
