@@ -143,7 +143,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("words.txt"));
-        const QByteArray damaged("good\r\nbad\xff\xfe\nnul\0here\nalso\n", 28);
+        static const char bytes[] = "good\r\nbad\xff\xfe\nnul\0here\nalso\n";
+        const QByteArray damaged(bytes, sizeof bytes - 1); // keeps the NUL inside
         writeFile(path, damaged);
         const spelling::WordListRead read = spelling::readWordList(path);
         QCOMPARE(read.words, QStringList({ QStringLiteral("good"), QStringLiteral("also") }));
