@@ -212,6 +212,14 @@ void PulpitView::prepareDocument()
     scaled.setPointSizeF(basePoints * factor);
     copy->setDefaultFont(scaled);
 
+    // The bands take their size from the text's before the view is sized: a band growing later
+    // would shrink the view and lay the whole sermon out a second time.
+    QFont bandFont = font();
+    bandFont.setPointSizeF(m_points * kBandShare);
+    lblSection->setFont(bandFont);
+    for (QLabel *label : { lblClock, lblElapsed, lblLeft })
+        label->setFont(bandFont);
+
     QTextDocument *previous = m_copy.release();
     m_copy = std::move(copy);
     txtSermon->setDocument(m_copy.get());
@@ -237,12 +245,6 @@ void PulpitView::layOutMargins()
     const int line = QFontMetrics(bodyFont()).height();
     m_readingMark->setGeometry(side / 4, reading + line / 2 - 3, side / 2, 6);
     m_readingMark->raise();
-
-    QFont bandFont = font();
-    bandFont.setPointSizeF(m_points * kBandShare);
-    lblSection->setFont(bandFont);
-    for (QLabel *label : { lblClock, lblElapsed, lblLeft })
-        label->setFont(bandFont);
 }
 
 void PulpitView::applyColours()
@@ -276,13 +278,16 @@ QFont PulpitView::bodyFont() const
     return body;
 }
 
-std::vector<int> PulpitView::headingTops() const
+std::vector<int> PulpitView::headingTops(int until) const
 {
     std::vector<int> tops;
     QAbstractTextDocumentLayout *layout = m_copy->documentLayout();
     for (QTextBlock block = m_copy->begin(); block.isValid(); block = block.next())
-        if (block.isVisible() && block.blockFormat().headingLevel() > 0)
+        if (block.isVisible() && block.blockFormat().headingLevel() > 0) {
             tops.push_back(int(layout->blockBoundingRect(block).top()));
+            if (tops.back() > until)
+                break;
+        }
     return tops;
 }
 
@@ -352,9 +357,15 @@ PulpitTimes PulpitView::times() const
 void PulpitView::refreshBands()
 {
     // Nothing once closed: the layout may still report a size while the window waits to go.
-    if (!m_copy || m_finished)
+    // Nothing before the view has its size either: the heading places would lay out the whole
+    // sermon at a width it is never shown at.
+    if (!m_copy || m_finished || m_marginsFor.isEmpty())
         return;
-    const PulpitPage now = page();
+    // Only the headings down to the reading line: the text below it is laid out in the
+    // background, not all at once when the view opens.
+    PulpitPage now;
+    now.readingLine = txtSermon->viewport()->height() / 3;
+    now.headingTops = headingTops(scrollPosition() + now.readingLine);
     const int section = sectionAt(scrollPosition(), now);
     QString heading;
     if (section >= 0) {
@@ -521,6 +532,7 @@ void PulpitView::viewResized()
     const int position = m_marginsFor.isEmpty() ? 0 : readingPosition();
     layOutMargins();
     keepPositionAtReadingLine(position);
+    refreshBands();
 }
 
 void PulpitView::closeEvent(QCloseEvent *event)

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -102,7 +103,8 @@ private:
     void changeTextSize(int step);
     void toggleScrolling();
     void scrollStep();
-    std::vector<int> headingTops() const;
+    // The tops of the headings in document order, down to the first one below `until`.
+    std::vector<int> headingTops(int until = std::numeric_limits<int>::max()) const;
     // The font of the body text at the pulpit size: what a line of the sermon measures.
     QFont bodyFont() const;
 

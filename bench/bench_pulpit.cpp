@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -99,15 +100,28 @@ std::unique_ptr<app::PulpitView> openView()
     return view;
 }
 
+// The sermon's HTML with its body text at the given size, as the bare QTextEdit gets it:
+// the HTML carries the document's own font size, which a font set on the edit would not change.
+const QString &sermonHtml(int points)
+{
+    static QHash<int, QString> made;
+    if (!made.contains(points)) {
+        const std::unique_ptr<QTextDocument> copy(sermon().clone());
+        QFont font = copy->defaultFont();
+        font.setPointSize(points);
+        copy->setDefaultFont(font);
+        made.insert(points, copy->toHtml());
+    }
+    return made[points];
+}
+
 // The bare QTextEdit: the sermon's HTML at the size the view gives the body text.
 std::unique_ptr<QTextEdit> openFloor(int points)
 {
+    const QString &html = sermonHtml(points);
     auto edit = std::make_unique<QTextEdit>();
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSize(points);
-    edit->document()->setDefaultFont(font);
     edit->setReadOnly(true);
-    edit->setHtml(sermon().toHtml());
+    edit->setHtml(html);
     edit->setGeometry(screenArea());
     edit->showFullScreen();
     return edit;
@@ -166,8 +180,10 @@ void openProgram(benchmark::State &state)
 
 void openFloorFigure(benchmark::State &state)
 {
+    const int points = openView()->textPoints();
+    static_cast<void>(sermonHtml(points)); // made before the timing: it is the floor's input
     for (auto _ : state) {
-        auto edit = openFloor(28);
+        auto edit = openFloor(points);
         settle();
         state.PauseTiming();
         edit.reset();

@@ -49,23 +49,35 @@ void BM_StudyFollowsNewSelection(benchmark::State &state)
 }
 BENCHMARK(BM_StudyFollowsNewSelection)->Unit(benchmark::kMicrosecond);
 
-void BM_FloorTwoPointQueries(benchmark::State &state)
+// The floor's two halves, each set up once: the two point queries and a bare QTextEdit.
+class PointQueries
 {
-    sqlite3 *bible = nullptr, *studyDb = nullptr;
-    sqlite3_open_v2((kData + QStringLiteral("/bible.mdb")).toUtf8().constData(), &bible,
-                    SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_open_v2((kData + QStringLiteral("/study.mdb")).toUtf8().constData(), &studyDb,
-                    SQLITE_OPEN_READONLY, nullptr);
-    const char *sql = "SELECT text FROM %s WHERE book = ?1 AND chapter = ?2 AND verse = ?3";
-    sqlite3_stmt *kjv = nullptr, *web = nullptr;
-    sqlite3_prepare_v2(bible, QByteArray(sql).replace("%s", "Verses").constData(), -1, &kjv,
-                       nullptr);
-    sqlite3_prepare_v2(studyDb, QByteArray(sql).replace("%s", "WebVerses").constData(), -1, &web,
-                       nullptr);
-    int step = 0;
-    for (auto _ : state) {
-        const scripture::VerseId id = nextVerse(step++).first;
-        for (sqlite3_stmt *query : { kjv, web }) {
+public:
+    PointQueries()
+    {
+        sqlite3_open_v2((kData + QStringLiteral("/bible.mdb")).toUtf8().constData(), &m_bible,
+                        SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2((kData + QStringLiteral("/study.mdb")).toUtf8().constData(), &m_study,
+                        SQLITE_OPEN_READONLY, nullptr);
+        const QByteArray sql("SELECT text FROM %s WHERE book = ?1 AND chapter = ?2 AND verse = ?3");
+        sqlite3_prepare_v2(m_bible, QByteArray(sql).replace("%s", "Verses").constData(), -1, &m_kjv,
+                           nullptr);
+        sqlite3_prepare_v2(m_study, QByteArray(sql).replace("%s", "WebVerses").constData(), -1,
+                           &m_web, nullptr);
+    }
+    ~PointQueries()
+    {
+        sqlite3_finalize(m_kjv);
+        sqlite3_finalize(m_web);
+        sqlite3_close(m_bible);
+        sqlite3_close(m_study);
+    }
+    PointQueries(const PointQueries &) = delete;
+    PointQueries &operator=(const PointQueries &) = delete;
+
+    void read(const scripture::VerseId &id)
+    {
+        for (sqlite3_stmt *query : { m_kjv, m_web }) {
             sqlite3_bind_int(query, 1, id.book);
             sqlite3_bind_int(query, 2, id.chapter);
             sqlite3_bind_int(query, 3, id.verse);
@@ -74,36 +86,75 @@ void BM_FloorTwoPointQueries(benchmark::State &state)
             sqlite3_reset(query);
         }
     }
-    sqlite3_finalize(kjv);
-    sqlite3_finalize(web);
-    sqlite3_close(bible);
-    sqlite3_close(studyDb);
+
+private:
+    sqlite3 *m_bible = nullptr;
+    sqlite3 *m_study = nullptr;
+    sqlite3_stmt *m_kjv = nullptr;
+    sqlite3_stmt *m_web = nullptr;
+};
+
+class BareView
+{
+public:
+    BareView()
+    {
+        const study::StudyStore store(kData + QStringLiteral("/study.mdb"),
+                                      kData + QStringLiteral("/bible.mdb"));
+        m_edit.resize(550, 600);
+        m_edit.show();
+        m_canvas = QPixmap(m_edit.viewport()->size());
+        // The same words the window shows, set as plain text.
+        for (int step = 0; step < 36; ++step) {
+            const auto verses = store.verses(nextVerse(step));
+            m_texts << QStringLiteral("John 3:%1\n%1  KJV  %2\nWEB  %3")
+                           .arg(step + 1)
+                           .arg(verses.value(0).kjv, verses.value(0).web);
+        }
+    }
+
+    void draw(int step)
+    {
+        m_edit.setPlainText(m_texts.at(step % m_texts.size()));
+        m_edit.viewport()->render(&m_canvas);
+    }
+
+private:
+    QTextEdit m_edit;
+    QPixmap m_canvas;
+    QStringList m_texts;
+};
+
+void BM_FloorTwoPointQueries(benchmark::State &state)
+{
+    PointQueries queries;
+    int step = 0;
+    for (auto _ : state)
+        queries.read(nextVerse(step++).first);
 }
 BENCHMARK(BM_FloorTwoPointQueries)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorBareTextEditPaint(benchmark::State &state)
 {
-    const study::StudyStore store(kData + QStringLiteral("/study.mdb"),
-                                  kData + QStringLiteral("/bible.mdb"));
-    QTextEdit edit;
-    edit.resize(550, 600);
-    edit.show();
-    QPixmap canvas(edit.viewport()->size());
-    // The same words the window shows, set as plain text.
-    QStringList texts;
-    for (int step = 0; step < 36; ++step) {
-        const auto verses = store.verses(nextVerse(step));
-        texts << QStringLiteral("John 3:%1\n%1  KJV  %2\nWEB  %3")
-                     .arg(step + 1)
-                     .arg(verses.value(0).kjv, verses.value(0).web);
-    }
+    BareView view;
     int step = 0;
-    for (auto _ : state) {
-        edit.setPlainText(texts.at(step++ % texts.size()));
-        edit.viewport()->render(&canvas);
-    }
+    for (auto _ : state)
+        view.draw(step++);
 }
 BENCHMARK(BM_FloorBareTextEditPaint)->Unit(benchmark::kMicrosecond);
+
+// The whole floor in one step, the figure the window's is measured against.
+void BM_StudyFloor(benchmark::State &state)
+{
+    PointQueries queries;
+    BareView view;
+    int step = 0;
+    for (auto _ : state) {
+        queries.read(nextVerse(step).first);
+        view.draw(step++);
+    }
+}
+BENCHMARK(BM_StudyFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -104,6 +104,23 @@ IN_PROCESS = [
      "lowercase/5MB:floor", 1.5),
     ("Peak memory after opening a 50 MB sermon (MB, fresh process)", "bench_editing",
      "peakmemory/50MB:program", "peakmemory/50MB:floor", 1.5),
+    # The sermon's shape, the pulpit, the library and the Study window.
+    ("Typing in a 5 MB sermon with headings, outline open (floor: closed)", "bench_outline",
+     "typingOutlineOpen/5", "typingOutlineClosed/5", 1.1),
+    ("Moving a section of a 5 MB sermon (floor: the same cut and paste by QTextCursor)",
+     "bench_outline", "moveSectionProgram/5", "moveSectionFloor/5", 1.3),
+    ("Page Down in the pulpit view, 50-page sermon, painted", "bench_pulpit",
+     "pulpit-pagedown/50pages:program", "pulpit-pagedown/50pages:floor", 1.3),
+    ("Pulpit view opened on a 50-page sermon (floor: its HTML into a bare full-screen view)",
+     "bench_pulpit", "pulpit-open/50pages:program", "pulpit-open/50pages:floor", 1.5),
+    ("First indexing of 5,000 sermons (floor: the same texts into a bare FTS5 table)",
+     "bench_library", "BM_FirstIndexing", "BM_FirstIndexingFloor", 1.5),
+    ("Library passage filter over 5,000 sermons (floor: the bare SQL)", "bench_library",
+     "BM_PassageFilter", "BM_PassageFilterFloor", 1.3),
+    ("Library word search over 5,000 sermons (floor: the bare SQL)", "bench_library",
+     "BM_WordSearch", "BM_WordSearchFloor", 1.3),
+    ("Study window following a new selection, painted (floor: two point queries, bare paint)",
+     "bench_study", "BM_StudyFollowsNewSelection", "BM_StudyFloor", 1.5),
 ]
 
 # (figure, measurement, program's run, floor's run, goal, unit); the runs are named in
