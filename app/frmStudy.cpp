@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace app {
@@ -61,6 +62,24 @@ QTextCharFormat markFormat()
 }
 
 // A block of text with a label before it and the spans given marked.
+// The view's own document emptied and filled again as one edit, scrolled to the top. A new
+// document each time would cost the view a new layout and all its connections, more than the
+// drawing itself; and nothing edits these views, so they keep no undo history.
+void refill(QTextEdit *view, const std::function<void(QTextCursor &)> &fill)
+{
+    QTextDocument *document = view->document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.setCharFormat(QTextCharFormat());
+    fill(cursor);
+    cursor.endEditBlock();
+    view->setTextCursor(QTextCursor(document));
+}
+
 void addLine(QTextCursor &cursor, BlockRole role, const scripture::VerseId &id,
              const QString &label, const QString &text,
              const QList<study::VerseDifferences::Span> &marks, bool first)
@@ -229,32 +248,27 @@ void frmStudy::drawVerses()
     if (m_versesDrawn == m_passage)
         return;
     m_versesDrawn = m_passage;
-    auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(txtWeb->font());
-    QTextCursor cursor(document.get());
-    addHeading(cursor, scripture::formatReference(*m_passage), true);
-    for (const study::ParallelVerse &verse : m_store.verses(*m_passage)) {
-        const study::VerseDifferences marks = verse.web.isEmpty()
-            ? study::VerseDifferences {}
-            : study::verseDifferences(verse.kjv, verse.web);
-        const QString number = QString::number(verse.id.verse);
-        addLine(cursor, KjvLine, verse.id, number + QStringLiteral("  KJV  "), verse.kjv, marks.kjv,
-                false);
-        if (verse.web.isEmpty()) {
-            addLine(cursor, WebLine, verse.id, QStringLiteral("WEB  "), QString(), {}, false);
-            QTextCharFormat note;
-            note.setFontItalic(true);
-            note.setForeground(QColor(0x60, 0x60, 0x60));
-            cursor.insertText(verse.webAbsent, note);
-        } else {
-            addLine(cursor, WebLine, verse.id, QStringLiteral("WEB  "), verse.web, marks.web,
-                    false);
+    refill(txtWeb, [this](QTextCursor &cursor) {
+        addHeading(cursor, scripture::formatReference(*m_passage), true);
+        for (const study::ParallelVerse &verse : m_store.verses(*m_passage)) {
+            const study::VerseDifferences marks = verse.web.isEmpty()
+                ? study::VerseDifferences {}
+                : study::verseDifferences(verse.kjv, verse.web);
+            const QString number = QString::number(verse.id.verse);
+            addLine(cursor, KjvLine, verse.id, number + QStringLiteral("  KJV  "), verse.kjv,
+                    marks.kjv, false);
+            if (verse.web.isEmpty()) {
+                addLine(cursor, WebLine, verse.id, QStringLiteral("WEB  "), QString(), {}, false);
+                QTextCharFormat note;
+                note.setFontItalic(true);
+                note.setForeground(QColor(0x60, 0x60, 0x60));
+                cursor.insertText(verse.webAbsent, note);
+            } else {
+                addLine(cursor, WebLine, verse.id, QStringLiteral("WEB  "), verse.web, marks.web,
+                        false);
+            }
         }
-    }
-    // The view takes the new document in one step, so nothing is laid out twice; being its
-    // child, the document before goes with the change.
-    document->setParent(txtWeb);
-    txtWeb->setDocument(document.release());
+    });
 }
 
 void frmStudy::drawCommentary()
@@ -262,27 +276,24 @@ void frmStudy::drawCommentary()
     if (m_commentaryDrawn == m_passage)
         return;
     m_commentaryDrawn = m_passage;
-    auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(txtHenry->font());
-    QTextCursor cursor(document.get());
-    bool first = true;
-    for (const study::CommentarySection &section : m_store.commentary(*m_passage)) {
-        addHeading(cursor, section.heading, first);
-        first = false;
-        for (const QString &paragraph : section.text.split(QStringLiteral("\n\n"))) {
-            QTextBlockFormat block;
-            block.setProperty(Role, int(CommentaryParagraph));
-            block.setProperty(SectionHeading, section.heading);
-            block.setBottomMargin(6);
-            cursor.insertBlock(block, QTextCharFormat());
-            cursor.insertText(paragraph);
+    refill(txtHenry, [this](QTextCursor &cursor) {
+        bool first = true;
+        for (const study::CommentarySection &section : m_store.commentary(*m_passage)) {
+            addHeading(cursor, section.heading, first);
+            first = false;
+            for (const QString &paragraph : section.text.split(QStringLiteral("\n\n"))) {
+                QTextBlockFormat block;
+                block.setProperty(Role, int(CommentaryParagraph));
+                block.setProperty(SectionHeading, section.heading);
+                block.setBottomMargin(6);
+                cursor.insertBlock(block, QTextCharFormat());
+                cursor.insertText(paragraph);
+            }
         }
-    }
-    if (first)
-        cursor.insertText(QStringLiteral("Matthew Henry does not comment on %1.")
-                              .arg(scripture::formatReference(*m_passage)));
-    document->setParent(txtHenry);
-    txtHenry->setDocument(document.release());
+        if (first)
+            cursor.insertText(QStringLiteral("Matthew Henry does not comment on %1.")
+                                  .arg(scripture::formatReference(*m_passage)));
+    });
 }
 
 SourcedPassage frmStudy::selectedPassage() const

@@ -167,6 +167,13 @@ private Q_SLOTS:
         QVERIFY2(henry.startsWith(QStringLiteral("John 3\n")), qPrintable(henry.left(200)));
         QVERIFY(henry.contains(QStringLiteral("\nJohn 3:1-21\n")));
         QVERIFY(henry.contains(QStringLiteral("God so loved the world")));
+
+        // Following passage after passage keeps one text per view: nothing piles up in memory.
+        for (int verse = 1; verse <= 6; ++verse) {
+            study->showPassage({ { 43, 3, verse }, { 43, 3, verse }, false }, true);
+            study->tabStudy->setCurrentWidget(verse % 2 ? study->txtWeb : study->txtHenry);
+        }
+        QCOMPARE(study->findChildren<QTextDocument *>().size(), 2);
     }
 
     void insertsAndCopiesWithTheirSources()
