@@ -93,16 +93,22 @@ void putCaretMidway(QTextEdit &view)
     QApplication::processEvents();
 }
 
-// The program's main window with a recovery folder of its own.
+// The program's main window with a recovery folder of its own; versions of saved sermons are
+// kept unless `keepVersions` is false.
 struct ProgramWindow
 {
-    ProgramWindow()
+    explicit ProgramWindow(bool keepVersions = true)
         : desktop(QStringLiteral(VESPERLINE_BENCH_DATA_DIR))
-        , services { desktop.dialogs,    desktop.screen,
-                     desktop.system,     desktop.settings,
-                     desktop.printer,    desktop.clipboard,
-                     desktop.launcher,   desktop.services.dataFolder,
-                     recoveryDir.path(), recoveryDir.filePath(QStringLiteral("versions")) }
+        , services { desktop.dialogs,
+                     desktop.screen,
+                     desktop.system,
+                     desktop.settings,
+                     desktop.printer,
+                     desktop.clipboard,
+                     desktop.launcher,
+                     desktop.services.dataFolder,
+                     recoveryDir.path(),
+                     keepVersions ? recoveryDir.filePath(QStringLiteral("versions")) : QString() }
         , windows(services)
         , window(windows.main())
         , box(*window.RichTextBox1)
@@ -141,6 +147,7 @@ struct ProgramWindow
 };
 
 std::unique_ptr<ProgramWindow> g_program;
+std::unique_ptr<ProgramWindow> g_programWithoutVersions;
 
 ProgramWindow &program()
 {
@@ -238,6 +245,19 @@ void keystrokeWithRecoveryWrite(benchmark::State &state, int megabytes)
         state.ResumeTiming();
     }
     main.window.recovery().delay = delay;
+}
+
+// The floor of the keystroke during which the copy starts: the same key into the bare view,
+// then the same second event pass (in which the program's copy starts).
+void keystrokeAndPassFloor(benchmark::State &state, int megabytes)
+{
+    QTextEdit &edit = floorView(megabytes);
+    putCaretMidway(edit);
+    for (auto _ : state) {
+        typeOne(edit);
+        QApplication::processEvents();
+    }
+    labelLayout(state, edit);
 }
 
 // ----- Page Down --------------------------------------------------------------------------
@@ -371,18 +391,24 @@ void saveWithVersionProgram(benchmark::State &state, int megabytes)
     main.window.document().setFileName(QString());
 }
 
-// The same save without keeping the version: the document written as Save writes it, over
-// the same former file.
+// The same File > Save over the same former file by a main window that keeps no versions.
 void saveWithoutVersionFloor(benchmark::State &state, int megabytes)
 {
-    ProgramWindow &main = program();
+    if (!g_programWithoutVersions)
+        g_programWithoutVersions = std::make_unique<ProgramWindow>(false);
+    ProgramWindow &main = *g_programWithoutVersions;
     main.openSermon(megabytes);
     const QString path = main.recoveryDir.filePath(QStringLiteral("saved.txt"));
+    main.window.document().setFileName(path);
+    if (!editor::saveDocument(main.box, path, editor::FileFormat::PlainText).isEmpty())
+        state.SkipWithError("the former file cannot be written");
     for (auto _ : state) {
-        const QString failure = editor::saveDocument(main.box, path, editor::FileFormat::PlainText);
-        if (!failure.isEmpty())
-            state.SkipWithError(qPrintable(failure));
+        state.PauseTiming();
+        main.window.document().setChanged(true);
+        state.ResumeTiming();
+        main.window.mnuSaveFile_Click();
     }
+    main.window.document().setFileName(QString());
 }
 
 // ----- Peak memory with a 50 MB sermon open --------------------------------------------
@@ -527,8 +553,8 @@ int main(int argc, char **argv)
     platform::installFontSubstitutions();
     registerPair("keystroke/5MB", keystrokeProgram, keystrokeFloor, 5);
     registerPair("keystroke/50MB", keystrokeProgram, keystrokeFloor, 50);
-    registerPair("keystroke+recovery/5MB", keystrokeWithRecoveryWrite, keystrokeFloor, 5);
-    registerPair("keystroke+recovery/50MB", keystrokeWithRecoveryWrite, keystrokeFloor, 50);
+    registerPair("keystroke+recovery/5MB", keystrokeWithRecoveryWrite, keystrokeAndPassFloor, 5);
+    registerPair("keystroke+recovery/50MB", keystrokeWithRecoveryWrite, keystrokeAndPassFloor, 50);
     registerPair("save+version/5MB", saveWithVersionProgram, saveWithoutVersionFloor, 5);
     registerPair("pagedown/50MB", pageDownProgram, pageDownFloor, 50);
     registerPair("exitsave/5MB", exitSaveProgram, exitSaveFloor, 5);
@@ -542,5 +568,6 @@ int main(int argc, char **argv)
     g_floorViews.clear();
     g_formattedSermons.clear();
     g_program.reset();
+    g_programWithoutVersions.reset();
     return 0;
 }
