@@ -103,6 +103,14 @@ private Q_SLOTS:
     void init()
     {
         // The window over a data folder that holds a few of the KJV's word forms.
+        // Where nuspell looks for dictionaries besides the user's own data folder (empty here):
+        // one test sees a system without any.
+        const bool withoutDictionaries =
+            qstrcmp(QTest::currentTestFunction(), "withoutADictionaryTheItemsSayWhy") == 0;
+        if (withoutDictionaries)
+            qputenv("XDG_DATA_DIRS", m_userData.filePath(QStringLiteral("none")).toUtf8());
+        else
+            qunsetenv("XDG_DATA_DIRS");
         m_desktop = std::make_unique<testing::TestDesktop>();
         QFile bibleWords(m_desktop->dataDir.filePath(QStringLiteral("kjv-words.txt")));
         QVERIFY(bibleWords.open(QIODevice::WriteOnly));
@@ -111,7 +119,7 @@ private Q_SLOTS:
         m_windows = std::make_unique<app::Windows>(m_desktop->services);
         m_main = &m_windows->main();
         m_box = m_main->RichTextBox1;
-        if (!spelling().isAvailable())
+        if (!withoutDictionaries && !spelling().isAvailable())
             QSKIP("No English Hunspell dictionary is installed.");
     }
 
@@ -120,6 +128,28 @@ private Q_SLOTS:
         QVERIFY2(m_desktop->dialogs.verify(), qPrintable(m_desktop->dialogs.failures().join('\n')));
         closeMainWindow();
         QFile::remove(personalListPath());
+    }
+
+    void withoutADictionaryTheItemsSayWhy()
+    {
+        QVERIFY(!spelling().isAvailable());
+        // The items stay in the menu, disabled, with the reason as their tool tip.
+        for (const char *name : { "mnuToolsCheckSpelling", "mnuToolsSpellingLanguage" }) {
+            const auto *item = m_main->findChild<QAction *>(QLatin1String(name));
+            const auto *menu = m_main->findChild<QMenu *>(QLatin1String(name));
+            const QAction *action = item ? item : menu ? menu->menuAction() : nullptr;
+            QVERIFY2(action, name);
+            QVERIFY(!action->isEnabled());
+            QVERIFY2(action->toolTip().contains(QStringLiteral("hunspell-en-us")),
+                     qPrintable(action->toolTip()));
+        }
+        // Writing goes on with nothing underlined and no prompt.
+        write(QStringLiteral("The shepard feeds the flok."));
+        QTest::keyClick(m_box, Qt::Key_End);
+        QTest::keyClicks(m_box, QStringLiteral(" Amen"));
+        QVERIFY(m_box->toPlainText().endsWith(QStringLiteral("Amen")));
+        const QTextLayout *layout = m_box->document()->firstBlock().layout();
+        QVERIFY(layout->formats().isEmpty());
     }
 
     void theUnderlineIsNoFormat()
