@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <future>
+
 #include <sqlite3.h>
 
 namespace library {
@@ -24,6 +26,8 @@ constexpr int kLongestRange = 151'000;
 
 // Files read between two commits: readers see progress, and a stop loses little.
 constexpr int kFilesPerCommit = 100;
+// Sermons read ahead on another thread while the ones before go into the index.
+constexpr qsizetype kFilesPerBatch = 32;
 
 const char *const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS sermons(
@@ -148,6 +152,8 @@ bool LibraryIndex::prepareSchema()
 void LibraryIndex::reset(const QString &why)
 {
     // Nothing in the cache is the user's: what cannot be used is made again from the files.
+    m_citing.reset();
+    m_holding.reset();
     m_db.reset();
     for (const char *suffix : { "", "-wal", "-shm" })
         QFile::remove(m_path + QLatin1String(suffix));
@@ -220,24 +226,7 @@ LibraryIndex::Update LibraryIndex::update(const QString &folder,
         }
     };
 
-    execute(db, "BEGIN");
-    for (auto it = known.cbegin(); it != known.cend(); ++it) {
-        if (!files.contains(it.key())) {
-            forget(it->id);
-            ++result.removed;
-        }
-    }
-    const QDir root(folder);
-    const int total = int(toRead.size());
-    if (progress)
-        progress(0, total);
-    for (const QString &path : std::as_const(toRead)) {
-        if (stop && stop->load())
-            break;
-        if (const auto was = known.constFind(path); was != known.cend())
-            forget(was->id);
-        const SermonContent content = readSermon(root.filePath(path));
-        const OnDisk disk = files.value(path);
+    const auto insert = [&](const QString &path, const OnDisk &disk, const SermonContent &content) {
         sqlite3_stmt *sermon = insertSermon.get();
         bindText(sermon, 1, path);
         sqlite3_bind_int64(sermon, 2, disk.modified);
@@ -249,31 +238,75 @@ LibraryIndex::Update LibraryIndex::update(const QString &folder,
         bindText(sermon, 8, content.failure);
         const bool added = sqlite3_step(sermon) == SQLITE_DONE;
         sqlite3_reset(sermon);
-        if (added) {
-            const qint64 id = sqlite3_last_insert_rowid(db);
-            sqlite3_stmt *words = insertWords.get();
-            sqlite3_bind_int64(words, 1, id);
-            bindText(words, 2, content.title);
-            bindText(words, 3, content.text);
-            sqlite3_step(words);
-            sqlite3_reset(words);
-            sqlite3_stmt *passage = insertPassage.get();
-            for (const VerseRange &range : content.passages) {
-                sqlite3_bind_int64(passage, 1, id);
-                sqlite3_bind_int(passage, 2, range.first);
-                sqlite3_bind_int(passage, 3, range.last);
-                sqlite3_step(passage);
-                sqlite3_reset(passage);
-            }
+        if (!added)
+            return;
+        const qint64 id = sqlite3_last_insert_rowid(db);
+        sqlite3_stmt *words = insertWords.get();
+        sqlite3_bind_int64(words, 1, id);
+        bindText(words, 2, content.title);
+        bindText(words, 3, content.text);
+        sqlite3_step(words);
+        sqlite3_reset(words);
+        sqlite3_stmt *passage = insertPassage.get();
+        for (const VerseRange &range : content.passages) {
+            sqlite3_bind_int64(passage, 1, id);
+            sqlite3_bind_int(passage, 2, range.first);
+            sqlite3_bind_int(passage, 3, range.last);
+            sqlite3_step(passage);
+            sqlite3_reset(passage);
         }
-        ++result.read;
-        if (result.read % kFilesPerCommit == 0) {
-            execute(db, "COMMIT");
-            execute(db, "BEGIN");
+    };
+
+    execute(db, "BEGIN");
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
+        if (!files.contains(it.key())) {
+            forget(it->id);
+            ++result.removed;
         }
-        if (progress)
-            progress(result.read, total);
     }
+    const int total = int(toRead.size());
+    if (progress)
+        progress(0, total);
+    // Reading a sermon (decoding it, counting its words, finding its references) costs more
+    // than putting it into the index: the next batch is read on another thread meanwhile.
+    const auto readBatch = [folder, stop](const QList<QString> &paths) {
+        const QDir root(folder);
+        QList<SermonContent> contents;
+        contents.reserve(paths.size());
+        for (const QString &path : paths) {
+            if (stop && stop->load())
+                break;
+            contents.append(readSermon(root.filePath(path)));
+        }
+        return contents;
+    };
+    const auto startReading = [&](qsizetype from) {
+        return std::async(std::launch::async, readBatch, toRead.mid(from, kFilesPerBatch));
+    };
+    std::future<QList<SermonContent>> next = startReading(0);
+    for (qsizetype from = 0; from < toRead.size() && !(stop && stop->load());
+         from += kFilesPerBatch) {
+        const QList<SermonContent> batch = next.get();
+        if (from + kFilesPerBatch < toRead.size())
+            next = startReading(from + kFilesPerBatch);
+        for (qsizetype i = 0; i < batch.size(); ++i) {
+            if (stop && stop->load())
+                break;
+            const QString &path = toRead.at(from + i);
+            if (const auto was = known.constFind(path); was != known.cend())
+                forget(was->id);
+            insert(path, files.value(path), batch.at(i));
+            ++result.read;
+            if (result.read % kFilesPerCommit == 0) {
+                execute(db, "COMMIT");
+                execute(db, "BEGIN");
+            }
+            if (progress)
+                progress(result.read, total);
+        }
+    }
+    if (next.valid())
+        next.wait();
     if (!execute(db, "COMMIT"))
         result.failure = QString::fromUtf8(sqlite3_errmsg(db));
     return result;
@@ -306,30 +339,37 @@ QHash<QString, QString> LibraryIndex::hashes() const
     return hashes;
 }
 
+sqlite3_stmt *LibraryIndex::keptStatement(reference::SqliteStatement &kept, const char *sql) const
+{
+    if (!kept && m_db)
+        kept = reference::prepareStatement(m_db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT);
+    return kept.get();
+}
+
 QList<QString> LibraryIndex::citing(const QList<VerseRange> &passage) const
 {
     QList<QString> paths;
     if (!m_db || passage.isEmpty())
         return paths;
-    const reference::SqliteStatement query = reference::prepareStatement(
-        m_db.get(),
-        "SELECT DISTINCT s.path FROM sermon_passages AS p JOIN sermons AS s"
-        " ON s.id = p.sermon WHERE p.first BETWEEN ?1 AND ?2 AND p.last >= ?3");
+    sqlite3_stmt *query =
+        keptStatement(m_citing,
+                      "SELECT DISTINCT s.path FROM sermon_passages AS p JOIN sermons AS s"
+                      " ON s.id = p.sermon WHERE p.first BETWEEN ?1 AND ?2 AND p.last >= ?3");
     if (!query)
         return paths;
     QSet<QString> seen;
     for (const VerseRange &range : passage) {
-        sqlite3_bind_int(query.get(), 1, range.first - kLongestRange);
-        sqlite3_bind_int(query.get(), 2, range.last);
-        sqlite3_bind_int(query.get(), 3, range.first);
-        while (sqlite3_step(query.get()) == SQLITE_ROW) {
-            const QString path = columnText(query.get(), 0);
+        sqlite3_bind_int(query, 1, range.first - kLongestRange);
+        sqlite3_bind_int(query, 2, range.last);
+        sqlite3_bind_int(query, 3, range.first);
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            const QString path = columnText(query, 0);
             if (!seen.contains(path)) {
                 seen.insert(path);
                 paths.append(path);
             }
         }
-        sqlite3_reset(query.get());
+        sqlite3_reset(query);
     }
     return paths;
 }
@@ -339,15 +379,17 @@ QList<QString> LibraryIndex::holding(const searchall::SearchQuery &query) const
     QList<QString> paths;
     if (!m_db || query.isEmpty())
         return paths;
-    const reference::SqliteStatement statement = reference::prepareStatement(
-        m_db.get(),
-        "SELECT s.path FROM sermon_words JOIN sermons AS s ON s.id = sermon_words.rowid"
-        " WHERE sermon_words MATCH ?1");
+    sqlite3_stmt *statement =
+        keptStatement(m_holding,
+                      "SELECT s.path FROM sermon_words JOIN sermons AS s ON s.id = "
+                      "sermon_words.rowid WHERE sermon_words MATCH ?1");
     if (!statement)
         return paths;
-    bindText(statement.get(), 1, query.ftsExpression());
-    while (sqlite3_step(statement.get()) == SQLITE_ROW)
-        paths.append(columnText(statement.get(), 0));
+    bindText(statement, 1, query.ftsExpression());
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        paths.append(columnText(statement, 0));
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     return paths;
 }
 

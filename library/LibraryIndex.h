@@ -75,9 +75,16 @@ private:
     [[nodiscard]] bool prepareSchema();
     void reset(const QString &why);
 
+    // The statement for `sql`, prepared on first use and kept in `kept`: the library window
+    // asks again with every letter typed, and preparing costs more than the look-up itself.
+    sqlite3_stmt *keptStatement(reference::SqliteStatement &kept, const char *sql) const;
+
     QString m_path;
     reference::SqliteDatabase m_db;
     QString m_failure;
+    // After the connection, so they are finalised before it closes.
+    mutable reference::SqliteStatement m_citing;
+    mutable reference::SqliteStatement m_holding;
 };
 
 } // namespace library

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace library;
 
@@ -267,6 +268,44 @@ private Q_SLOTS:
         for (const char *typed : { "' OR 1=1 --", "a\" OR \"b", "NEAR(x y)", "title:A" })
             QCOMPARE(index.holding(searchall::SearchQuery::parse(QString::fromUtf8(typed))),
                      QList<QString>());
+    }
+
+    // A folder of many sermons, read ahead in batches: stopped midway, what went in is kept and
+    // the next update reads only the rest; every sermon is then found, each once.
+    void largeFolderStoppedAndResumed()
+    {
+        Library library;
+        constexpr int kSermons = 150;
+        for (int n = 0; n < kSermons; ++n)
+            QVERIFY(
+                writeFile(library.path(QStringLiteral("s%1.txt").arg(n, 3, 10, QLatin1Char('0'))),
+                          QStringLiteral("Sermon %1\r\nJohn 3:%2 and grace\r\n")
+                              .arg(n)
+                              .arg(1 + n % 36)
+                              .toUtf8()));
+        std::atomic_bool stop = false;
+        int lastProgress = 0;
+        {
+            LibraryIndex index(library.indexPath());
+            const LibraryIndex::Update first = index.update(
+                library.folder.path(),
+                [&](int done, int total) {
+                    QCOMPARE(total, kSermons);
+                    lastProgress = done;
+                    if (done == 70)
+                        stop = true;
+                },
+                &stop);
+            QCOMPARE(first.read, 70);
+            QCOMPARE(lastProgress, 70);
+        }
+        LibraryIndex index(library.indexPath());
+        QCOMPARE(index.update(library.folder.path()).read, kSermons - 70);
+        const QList<QString> holding =
+            index.holding(searchall::SearchQuery::parse(QStringLiteral("grace")));
+        QCOMPARE(holding.size(), kSermons);
+        QCOMPARE(QSet<QString>(holding.cbegin(), holding.cend()).size(), kSermons);
+        QCOMPARE(index.citing(*readPassage(QStringLiteral("John 3:16"))).size(), 4);
     }
 
     // A sermon renamed or moved inside the folder keeps its details and history.
