@@ -14,6 +14,7 @@
 #include "library/SermonTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "platform/WindowPlacement.h"
 #include "searchall/SearchIndex.h"
 
 #include <QAction>
@@ -65,6 +66,7 @@ void frmMain::mnuToolsSermonLibrary_Click()
     if (!m_sermonLibrary) {
         m_sermonLibrary = new frmSermonLibrary(this, m_windows.services());
         connect(m_sermonLibrary, &frmSermonLibrary::openSermon, this, &frmMain::openLibrarySermon);
+        platform::placeOver(*m_sermonLibrary, *this);
     }
     m_sermonLibrary->Form_Show();
 }

@@ -9,6 +9,7 @@
 #include "editor/RichTextBox.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "platform/WindowPlacement.h"
 #include "recovery/SermonVersions.h"
 
 #include <QListWidget>
@@ -40,6 +41,7 @@ void frmMain::mnuFileVersions_Click()
     if (!m_versionsWindow) {
         m_versionsWindow = new frmVersions(this, *RichTextBox1->document());
         connect(m_versionsWindow, &frmVersions::restoreVersion, this, &frmMain::restoreVersion);
+        platform::placeOver(*m_versionsWindow, *this);
     }
     m_versionsWindow->showVersions(m_document.isUntitled()
                                        ? QList<recovery::SermonVersion>()

@@ -2,12 +2,16 @@
 #include "MainWindowTest.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
+#include "app/frmSearchAll.h"
+#include "app/frmSermonLibrary.h"
+#include "app/frmVersions.h"
 #include "editor/RichTextBox.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 // What a screen reader hears from the main window and what a keyboard user can reach: the
@@ -36,6 +40,32 @@ private:
 private Q_SLOTS:
     void init() { openMainWindow(800, 600); }
     void cleanup() { closeMainWindow(); }
+
+    // The windows that Tools and File open beside the work open over the main window, not in
+    // a corner of the screen far from it.
+    void newWindowsOpenOverTheMainWindow()
+    {
+        m_main->setWindowState(Qt::WindowNoState);
+        m_main->setGeometry(500, 240, 700, 520);
+        const QPoint centre = m_main->frameGeometry().center();
+        m_main->mnuToolsSearchAll_Click();
+        m_main->mnuFileVersions_Click();
+        m_main->mnuToolsSermonLibrary_Click();
+        const QList<QWidget *> windows { m_main->searchAllWindow(), m_main->versionsWindow(),
+                                         m_main->sermonLibraryWindow() };
+        const QRect screen = m_main->screen()->availableGeometry();
+        for (QWidget *window : windows) {
+            QVERIFY(window);
+            // Centred on it; a window larger than the screen as near as the screen allows.
+            const bool fits = screen.contains(QRect(screen.topLeft(), window->size()));
+            const QPoint offset = window->geometry().center() - centre;
+            QVERIFY2(fits ? offset.manhattanLength() <= 40 : window->geometry().contains(centre),
+                     qPrintable(QStringLiteral("%1 at %2,%3")
+                                    .arg(window->objectName())
+                                    .arg(window->x())
+                                    .arg(window->y())));
+        }
+    }
 
     // The status line is a label with text of its own: its counts are what is heard.
     void theStatusLineIsHeardAsItsCounts()
