@@ -67,17 +67,20 @@ struct Row
 
 } // namespace
 
+Q_DECLARE_METATYPE(QList<Row>)
+
 class tst_ScriptureCheck : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void checksEachReferenceOfASermon_data();
     void checksEachReferenceOfASermon();
     void givesTheKjvWordingForADifference();
     void knowsTheWorldEnglishBible();
 };
 
-void tst_ScriptureCheck::checksEachReferenceOfASermon()
+void tst_ScriptureCheck::checksEachReferenceOfASermon_data()
 {
     struct Case
     {
@@ -180,24 +183,32 @@ void tst_ScriptureCheck::checksEachReferenceOfASermon()
           .sermon = QStringLiteral("\"Charity suffereth long\" 1 Cor. 13:4"),
           .rows = { { .reference = QStringLiteral("1 Cor. 13:4"), .status = noSuchVerse } } },
     };
-    for (const Case &c : cases) {
-        const QList<CheckRow> rows = checkScripture(c.sermon, lookUp);
-        QList<Row> actual;
-        for (const CheckRow &row : rows)
-            actual.append({ row.found.written(c.sermon).toString(), statusText(row.status),
-                            c.sermon.sliced(row.quotation.start, row.quotation.length),
-                            scripture::formatReference(row.found.reference) });
-        QCOMPARE(actual.size(), c.rows.size());
-        for (qsizetype i = 0; i < actual.size(); ++i) {
-            const QByteArray where = QByteArray(c.name) + " / " + c.rows.at(i).reference.toUtf8();
-            QVERIFY2(actual.at(i).reference == c.rows.at(i).reference, where.constData());
-            QVERIFY2(actual.at(i).status == c.rows.at(i).status,
-                     (where + ": " + actual.at(i).status.toUtf8()).constData());
-            QVERIFY2(actual.at(i).quotation == c.rows.at(i).quotation,
-                     (where + ": " + actual.at(i).quotation.toUtf8()).constData());
-            QVERIFY2(c.rows.at(i).read.isEmpty() || actual.at(i).read == c.rows.at(i).read,
-                     (where + ": " + actual.at(i).read.toUtf8()).constData());
-        }
+    QTest::addColumn<QString>("sermon");
+    QTest::addColumn<QList<Row>>("expected");
+    for (const Case &c : cases)
+        QTest::newRow(c.name) << c.sermon << c.rows;
+}
+
+void tst_ScriptureCheck::checksEachReferenceOfASermon()
+{
+    QFETCH(QString, sermon);
+    QFETCH(QList<Row>, expected);
+    const QList<CheckRow> rows = checkScripture(sermon, lookUp);
+    QList<Row> actual;
+    for (const CheckRow &row : rows)
+        actual.append({ row.found.written(sermon).toString(), statusText(row.status),
+                        sermon.sliced(row.quotation.start, row.quotation.length),
+                        scripture::formatReference(row.found.reference) });
+    QCOMPARE(actual.size(), expected.size());
+    for (qsizetype i = 0; i < actual.size(); ++i) {
+        const QByteArray where = expected.at(i).reference.toUtf8();
+        QVERIFY2(actual.at(i).reference == expected.at(i).reference, where.constData());
+        QVERIFY2(actual.at(i).status == expected.at(i).status,
+                 (where + ": " + actual.at(i).status.toUtf8()).constData());
+        QVERIFY2(actual.at(i).quotation == expected.at(i).quotation,
+                 (where + ": " + actual.at(i).quotation.toUtf8()).constData());
+        QVERIFY2(expected.at(i).read.isEmpty() || actual.at(i).read == expected.at(i).read,
+                 (where + ": " + actual.at(i).read.toUtf8()).constData());
     }
 }
 
