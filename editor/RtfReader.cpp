@@ -563,7 +563,8 @@ private:
             // A signed 16-bit UTF-16 unit; anything else is damage and gives no character.
             if (parameter >= -32768 && parameter <= 65535) {
                 const char16_t unit = char16_t(parameter < 0 ? parameter + 65536 : parameter);
-                emitText(QStringView(&unit, 1));
+                if (!isControl(unit))
+                    emitText(QStringView(&unit, 1));
             }
             m_skip = s.unicodeSkip;
             break;
@@ -811,7 +812,9 @@ private:
         if (m_bytes.isEmpty())
             return;
         const QByteArray bytes = std::exchange(m_bytes, {});
-        emitText(decode(bytes, m_bytesCodePage));
+        QString text = decode(bytes, m_bytesCodePage);
+        text.removeIf([](QChar c) { return isControl(c.unicode()); });
+        emitText(text);
     }
 
     void commitFont()
@@ -975,6 +978,10 @@ private:
         return -1;
     }
     static bool isSpecial(char c) { return c == '{' || c == '}' || c == '\\'; }
+    // Control characters other than the tab are damage, never text: a document cannot keep
+    // them through a save, so a sermon read with them would not read back the same.
+    static bool isControl(char16_t c) { return c < 0x20 && c != u'\t'; }
+
     static bool isPlainAscii(char c)
     {
         return uchar(c) >= 0x20 && uchar(c) < 0x80 && !isSpecial(c);
