@@ -15,9 +15,8 @@ struct ChapterRange
     int lastChapter = 0;
 };
 
-// Our own reading of each Bible list key, written out by hand: the keys shorten book names
-// ("Deut", "1 Chron"), misspell two ("Exra", "Obediah") and write "Psalms 136-50" for
-// Psalms 136 to 150, which a general reference parser gets wrong. Empty for an unknown key.
+// The book and chapters of a Bible list key, as the scripture tables read the keys (which
+// shorten and misspell some book names). Empty for an unknown key.
 std::optional<ChapterRange> chapterRangeOfKey(const QString &key);
 
 } // namespace tools

@@ -1,5 +1,7 @@
 #include "bible/KjvBooks.h"
 
+#include "scripture/Books.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -7,76 +9,27 @@ namespace tools {
 
 namespace {
 
+// The ids the SWORD modules' OSIS references give the books, in the order of the English Bible;
+// the books' names are those of the scripture tables.
+constexpr std::array<const char *, KjvBooks::count> kOsisIds = {
+    "Gen",   "Exod", "Lev",  "Num",  "Deut", "Josh", "Judg",  "Ruth",   "1Sam",   "2Sam",  "1Kgs",
+    "2Kgs",  "1Chr", "2Chr", "Ezra", "Neh",  "Esth", "Job",   "Ps",     "Prov",   "Eccl",  "Song",
+    "Isa",   "Jer",  "Lam",  "Ezek", "Dan",  "Hos",  "Joel",  "Amos",   "Obad",   "Jonah", "Mic",
+    "Nah",   "Hab",  "Zeph", "Hag",  "Zech", "Mal",  "Matt",  "Mark",   "Luke",   "John",  "Acts",
+    "Rom",   "1Cor", "2Cor", "Gal",  "Eph",  "Phil", "Col",   "1Thess", "2Thess", "1Tim",  "2Tim",
+    "Titus", "Phlm", "Heb",  "Jas",  "1Pet", "2Pet", "1John", "2John",  "3John",  "Jude",  "Rev",
+};
+
 const std::array<KjvBooks::Book, KjvBooks::count> &bookTable()
 {
-    static const std::array<KjvBooks::Book, KjvBooks::count> books = { {
-        { QStringLiteral("Genesis"), QStringLiteral("Gen") },
-        { QStringLiteral("Exodus"), QStringLiteral("Exod") },
-        { QStringLiteral("Leviticus"), QStringLiteral("Lev") },
-        { QStringLiteral("Numbers"), QStringLiteral("Num") },
-        { QStringLiteral("Deuteronomy"), QStringLiteral("Deut") },
-        { QStringLiteral("Joshua"), QStringLiteral("Josh") },
-        { QStringLiteral("Judges"), QStringLiteral("Judg") },
-        { QStringLiteral("Ruth"), QStringLiteral("Ruth") },
-        { QStringLiteral("1 Samuel"), QStringLiteral("1Sam") },
-        { QStringLiteral("2 Samuel"), QStringLiteral("2Sam") },
-        { QStringLiteral("1 Kings"), QStringLiteral("1Kgs") },
-        { QStringLiteral("2 Kings"), QStringLiteral("2Kgs") },
-        { QStringLiteral("1 Chronicles"), QStringLiteral("1Chr") },
-        { QStringLiteral("2 Chronicles"), QStringLiteral("2Chr") },
-        { QStringLiteral("Ezra"), QStringLiteral("Ezra") },
-        { QStringLiteral("Nehemiah"), QStringLiteral("Neh") },
-        { QStringLiteral("Esther"), QStringLiteral("Esth") },
-        { QStringLiteral("Job"), QStringLiteral("Job") },
-        { QStringLiteral("Psalms"), QStringLiteral("Ps") },
-        { QStringLiteral("Proverbs"), QStringLiteral("Prov") },
-        { QStringLiteral("Ecclesiastes"), QStringLiteral("Eccl") },
-        { QStringLiteral("Song of Solomon"), QStringLiteral("Song") },
-        { QStringLiteral("Isaiah"), QStringLiteral("Isa") },
-        { QStringLiteral("Jeremiah"), QStringLiteral("Jer") },
-        { QStringLiteral("Lamentations"), QStringLiteral("Lam") },
-        { QStringLiteral("Ezekiel"), QStringLiteral("Ezek") },
-        { QStringLiteral("Daniel"), QStringLiteral("Dan") },
-        { QStringLiteral("Hosea"), QStringLiteral("Hos") },
-        { QStringLiteral("Joel"), QStringLiteral("Joel") },
-        { QStringLiteral("Amos"), QStringLiteral("Amos") },
-        { QStringLiteral("Obadiah"), QStringLiteral("Obad") },
-        { QStringLiteral("Jonah"), QStringLiteral("Jonah") },
-        { QStringLiteral("Micah"), QStringLiteral("Mic") },
-        { QStringLiteral("Nahum"), QStringLiteral("Nah") },
-        { QStringLiteral("Habakkuk"), QStringLiteral("Hab") },
-        { QStringLiteral("Zephaniah"), QStringLiteral("Zeph") },
-        { QStringLiteral("Haggai"), QStringLiteral("Hag") },
-        { QStringLiteral("Zechariah"), QStringLiteral("Zech") },
-        { QStringLiteral("Malachi"), QStringLiteral("Mal") },
-        { QStringLiteral("Matthew"), QStringLiteral("Matt") },
-        { QStringLiteral("Mark"), QStringLiteral("Mark") },
-        { QStringLiteral("Luke"), QStringLiteral("Luke") },
-        { QStringLiteral("John"), QStringLiteral("John") },
-        { QStringLiteral("Acts"), QStringLiteral("Acts") },
-        { QStringLiteral("Romans"), QStringLiteral("Rom") },
-        { QStringLiteral("1 Corinthians"), QStringLiteral("1Cor") },
-        { QStringLiteral("2 Corinthians"), QStringLiteral("2Cor") },
-        { QStringLiteral("Galatians"), QStringLiteral("Gal") },
-        { QStringLiteral("Ephesians"), QStringLiteral("Eph") },
-        { QStringLiteral("Philippians"), QStringLiteral("Phil") },
-        { QStringLiteral("Colossians"), QStringLiteral("Col") },
-        { QStringLiteral("1 Thessalonians"), QStringLiteral("1Thess") },
-        { QStringLiteral("2 Thessalonians"), QStringLiteral("2Thess") },
-        { QStringLiteral("1 Timothy"), QStringLiteral("1Tim") },
-        { QStringLiteral("2 Timothy"), QStringLiteral("2Tim") },
-        { QStringLiteral("Titus"), QStringLiteral("Titus") },
-        { QStringLiteral("Philemon"), QStringLiteral("Phlm") },
-        { QStringLiteral("Hebrews"), QStringLiteral("Heb") },
-        { QStringLiteral("James"), QStringLiteral("Jas") },
-        { QStringLiteral("1 Peter"), QStringLiteral("1Pet") },
-        { QStringLiteral("2 Peter"), QStringLiteral("2Pet") },
-        { QStringLiteral("1 John"), QStringLiteral("1John") },
-        { QStringLiteral("2 John"), QStringLiteral("2John") },
-        { QStringLiteral("3 John"), QStringLiteral("3John") },
-        { QStringLiteral("Jude"), QStringLiteral("Jude") },
-        { QStringLiteral("Revelation"), QStringLiteral("Rev") },
-    } };
+    static const std::array<KjvBooks::Book, KjvBooks::count> books = [] {
+        std::array<KjvBooks::Book, KjvBooks::count> made;
+        for (int number = 1; number <= KjvBooks::count; ++number)
+            made[std::size_t(number - 1)] = { scripture::bookByNumber(number)->name,
+                                              QString::fromLatin1(
+                                                  kOsisIds[std::size_t(number - 1)]) };
+        return made;
+    }();
     return books;
 }
 
