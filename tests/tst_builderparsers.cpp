@@ -10,6 +10,7 @@
 #include "dictionary/OutlineDecisions.h"
 #include "dictionary/VerseRange.h"
 #include "quotes/OsisText.h"
+#include "quotes/QuoteSelection.h"
 #include "quotes/Sentences.h"
 #include "quotes/TreasuryNotes.h"
 
@@ -247,14 +248,39 @@ private Q_SLOTS:
                           "Praised", "Saul", "See BLASPHEMY", "Abel", "1. A judge", "2. A city" }));
     }
 
+    void fortuneAttributions()
+    {
+        using tools::quotes::fortuneAttribution;
+        const struct
+        {
+            const char *reviewersWork, *fortunesWork, *attribution;
+        } cases[] = {
+            { "", "The Innocents Abroad", "-- Mark Twain, The Innocents Abroad" },
+            { "Following the Equator (1897)", "Wrong",
+              "-- Mark Twain, Following the Equator (1897)" },
+            { "", "", "-- Mark Twain" },
+            // A proverb is credited to the people, its collector as the one who wrote it down.
+            { "proverb (1546)", "A Dialogue",
+              "-- an old proverb, as Mark Twain recorded it (1546)" },
+            { "proverb", "", "-- an old proverb, as Mark Twain recorded it" },
+            { "proverbs of Solomon", "", "-- Mark Twain, proverbs of Solomon" },
+        };
+        for (const auto &c : cases)
+            QCOMPARE(fortuneAttribution(QStringLiteral("Mark Twain"),
+                                        QString::fromUtf8(c.reviewersWork),
+                                        QString::fromUtf8(c.fortunesWork)),
+                     QString::fromUtf8(c.attribution));
+    }
+
     void outlineDecisionsPlaceHeadings()
     {
         const QList<OutlineDecision> decisions = parseOutlineDecisions(
             QStringLiteral("# a comment\n"
                            "under KING | Baasha | Drunken, instances of | an instance\n"
                            "heading GOD | Job.1.9-Job.1.12 | Job | the name read as the book\n"
-                           "keep KING | Ahab | a sub-topic of its own\n"));
-        QCOMPARE(decisions.size(), 3);
+                           "keep KING | Ahab | a sub-topic of its own\n"
+                           "rename KING | Baasha | Elah, son of Baasha | the verse is Elah's\n"));
+        QCOMPARE(decisions.size(), 4);
         QCOMPARE(decisions.at(1).kind, OutlineDecision::Kind::Heading);
         QCOMPARE(decisions.at(1).value, QStringLiteral("Job"));
         QCOMPARE(decisions.at(2).line, 4);
@@ -285,6 +311,7 @@ private Q_SLOTS:
         QList<NaveEntry> entries { king, god };
         QVERIFY(applyOutlineDecisions(entries, decisions).isEmpty());
         QCOMPARE(entries.at(0).lines.at(1).depth, 1);
+        QCOMPARE(entries.at(0).lines.at(1).heading, QStringLiteral("Elah, son of Baasha"));
         const QList<NaveLine> &split = entries.at(1).lines;
         QCOMPARE(split.size(), 2);
         QCOMPARE(split.at(0).references.size(), 1);

@@ -146,6 +146,28 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, SplitWordDecisions::parse(text));
     }
 
+    void dashesAreSetOneWay()
+    {
+        const struct
+        {
+            const char *source, *set;
+        } cases[] = {
+            { "hope -- and", "hope\u2014and" },
+            { "hope--and", "hope\u2014and" },
+            { "the cats, \u2014as the", "the cats,\u2014as the" },
+            { "peace \u2014 joy", "peace\u2014joy" },
+            { "peace \u2013 joy", "peace\u2014joy" },
+            { "grace - and", "grace\u2014and" },
+            { "broken---off", "broken\u2014off" },
+            // Hyphens in words and between numbers, ranges and line breaks stay.
+            { "well-doing, Psalm 118:14-15", "well-doing, Psalm 118:14-15" },
+            { "(1869\u20131885)", "(1869\u20131885)" },
+            { "the end --\nthe next line", "the end\u2014\nthe next line" },
+        };
+        for (const auto &c : cases)
+            QCOMPARE(withDashesSet(QString::fromUtf8(c.source)), QString::fromUtf8(c.set));
+    }
+
     void attributionsNameAWork_data()
     {
         QTest::addColumn<QString>("entry");
@@ -161,6 +183,8 @@ private Q_SLOTS:
         QTest::newRow("Scripture") << "Jesus wept.\n-- John 11:35 (KJV)" << true;
         QTest::newRow("speaker of Scripture")
             << "Lord, remember me.\n-- the thief, Luke 23:42 (KJV)" << true;
+        QTest::newRow("a proverb and its recorder")
+            << "Look ere ye leap.\n-- an old proverb, as John Heywood recorded it (1546)" << true;
         QTest::newRow("writer alone") << "Words.\n-- Mark Twain" << false;
         QTest::newRow("writer and year") << "Words.\n-- Benjamin Franklin, 1759" << false;
         QTest::newRow("writer and psalm only")

@@ -87,6 +87,18 @@ bool moveUnder(NaveEntry &entry, const OutlineDecision &decision)
     return false;
 }
 
+bool rename(NaveEntry &entry, const OutlineDecision &decision)
+{
+    for (NaveLine &line : entry.lines) {
+        if (line.heading != decision.subject)
+            continue;
+        line.text.replace(line.heading, decision.value);
+        line.heading = decision.value;
+        return true;
+    }
+    return false;
+}
+
 bool splitAtReference(NaveEntry &entry, const OutlineDecision &decision)
 {
     for (qsizetype i = 0; i < entry.lines.size(); ++i) {
@@ -120,9 +132,9 @@ bool splitAtReference(NaveEntry &entry, const OutlineDecision &decision)
 
 QList<OutlineDecision> parseOutlineDecisions(const QString &text)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^(under|heading|keep) +([^|]+?) *\\| *([^|]+?) *\\| *(?:([^|]+?) *\\| *)?"
-                       "([^|]+)$"));
+    static const QRegularExpression form(QStringLiteral(
+        "^(under|heading|rename|keep) +([^|]+?) *\\| *([^|]+?) *\\| *(?:([^|]+?) *\\| *)?"
+        "([^|]+)$"));
     QList<OutlineDecision> decisions;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
@@ -137,12 +149,14 @@ QList<OutlineDecision> parseOutlineDecisions(const QString &text)
             throw std::runtime_error(
                 QStringLiteral("outline.txt line %1: expected \"under <HEADWORD> | <heading> | "
                                "<heading above it> | <reason>\", \"heading <HEADWORD> | "
-                               "<osisRef> | <heading> | <reason>\" or \"keep <HEADWORD> | "
+                               "<osisRef> | <heading> | <reason>\", \"rename <HEADWORD> | "
+                               "<heading> | <heading> | <reason>\" or \"keep <HEADWORD> | "
                                "<heading> | <reason>\"")
                     .arg(i + 1)
                     .toStdString());
         decisions.append({ kind == QLatin1String("under")         ? OutlineDecision::Kind::Under
                                : kind == QLatin1String("heading") ? OutlineDecision::Kind::Heading
+                               : kind == QLatin1String("rename")  ? OutlineDecision::Kind::Rename
                                                                   : OutlineDecision::Kind::Keep,
                            match.captured(2), match.captured(3), match.captured(4),
                            match.captured(5), i + 1 });
@@ -169,6 +183,9 @@ QStringList applyOutlineDecisions(QList<NaveEntry> &entries,
             break;
         case OutlineDecision::Kind::Heading:
             met = entry && splitAtReference(*entry, decision);
+            break;
+        case OutlineDecision::Kind::Rename:
+            met = entry && rename(*entry, decision);
             break;
         case OutlineDecision::Kind::Keep:
             met = entry

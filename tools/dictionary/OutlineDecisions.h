@@ -16,11 +16,12 @@ namespace tools {
 // reference alone, under "Hezekiah"). A decision that meets nothing stops the build.
 struct OutlineDecision
 {
-    enum class Kind { Under, Heading, Keep };
+    enum class Kind { Under, Heading, Rename, Keep };
     Kind kind = Kind::Under;
     QString headword; // the Nave's entry: "KING"
-    QString subject; // under, keep: the line's heading; heading: the osisRef that starts it
-    QString value; // under: the heading it belongs under; heading: the heading lost
+    QString subject; // under, rename, keep: the line's heading; heading: the osisRef that starts it
+    QString value; // under: the heading it belongs under; heading: the heading lost; rename:
+                   // the heading as it should read
     QString reason;
     int line = 0;
 };
@@ -28,14 +29,15 @@ struct OutlineDecision
 // One decision a line; "#" starts a comment:
 //   under <HEADWORD> | <heading> | <heading above it> | <reason>
 //   heading <HEADWORD> | <osisRef> | <heading> | <reason>
+//   rename <HEADWORD> | <heading> | <heading as it should read> | <reason>   a misprint
 //   keep <HEADWORD> | <heading> | <reason>
 // Throws std::runtime_error naming a line that is not one of these or has no reason.
 QList<OutlineDecision> parseOutlineDecisions(const QString &text);
 
-// The entries with the "under" and "heading" decisions carried out: a line put one level
-// under the nearest line before it with that heading (the lines under it move with it), a
-// line split where the lost heading stood. Returns a fault for each decision that meets no
-// line of its entry.
+// The entries with the "under", "heading" and "rename" decisions carried out, in the order
+// of the list: a line put one level under the nearest line before it with that heading (the
+// lines under it move with it), a line split where the lost heading stood, a heading mended.
+// Returns a fault for each decision that meets no line of its entry.
 QStringList applyOutlineDecisions(QList<NaveEntry> &entries,
                                   const QList<OutlineDecision> &decisions);
 
