@@ -373,8 +373,12 @@ private Q_SLOTS:
             "# comment\n\nmeaning H24 Abib: | a note on the root, no meaning\n"
             "description H6429 Philistines: the people of Philistia | Strong's \"a region of "
             "Syria\" is Aram\nverse Barnabas: Acts 4:36 | the KJV explains it\n"
-            "spelling H26 Abigail: Abigal | the KJV prints Abigail\n"));
-        QCOMPARE(decisions.size(), 4);
+            "spelling H26 Abigail: Abigal | the KJV prints Abigail\n"
+            "name G2898 Calvary: the place of a skull | Strong: \"Calvary, skull\"\n"));
+        QCOMPARE(decisions.size(), 5);
+        QCOMPARE(decisions.at(4).kind, names::NameDecision::Kind::Name);
+        QCOMPARE(decisions.at(4).number, QStringLiteral("G2898"));
+        QCOMPARE(decisions.at(4).text, QStringLiteral("the place of a skull"));
         QCOMPARE(decisions.at(3).kind, names::NameDecision::Kind::Spelling);
         QCOMPARE(decisions.at(3).spelling, QStringLiteral("Abigail"));
         QCOMPARE(decisions.at(3).text, QStringLiteral("Abigal"));
@@ -386,8 +390,9 @@ private Q_SLOTS:
         QCOMPARE(decisions.at(2).kind, names::NameDecision::Kind::Verse);
         QCOMPARE(decisions.at(2).text, QStringLiteral("Acts 4:36"));
         QCOMPARE(decisions.at(2).line, 5);
-        for (const char *bad : { "meaning H24 Abib: nothing", "verse Barnabas: | why",
-                                 "spelling H26 Abigail: | why", "rename H24 Abib: x | why" })
+        for (const char *bad :
+             { "meaning H24 Abib: nothing", "verse Barnabas: | why", "spelling H26 Abigail: | why",
+               "name G2898 Calvary: | why", "rename H24 Abib: x | why" })
             QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                      names::parseNameDecisions(QString::fromUtf8(bad)));
     }
