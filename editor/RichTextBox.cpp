@@ -4,6 +4,7 @@
 #include "editor/RtfWriter.h"
 #include "editor/WholeFileWrite.h"
 #include "platform/Printer.h"
+#include "scripture/Ligatures.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <memory>
 
 namespace editor {
@@ -23,6 +25,13 @@ namespace {
 QString positionalText(const QTextDocument &document)
 {
     return document.toPlainText();
+}
+
+// True when the searched text holds a line break, so a match would run across lines.
+bool crossesLines(const QString &what)
+{
+    return what.contains(u'\n') || what.contains(u'\r') || what.contains(QChar::LineSeparator)
+        || what.contains(QChar::ParagraphSeparator);
 }
 
 // CR LF and a lone CR each become one '\n'.
@@ -262,30 +271,64 @@ int RichTextBox::findInRange(const QString &what, int from, int to)
         from = 0;
     if (from >= end)
         return -1;
-    int position = -1;
-    if (what.contains(u'\n') || what.contains(u'\r') || what.contains(QChar::LineSeparator)
-        || what.contains(QChar::ParagraphSeparator)) {
+    const std::optional<scripture::TextSpan> match = scripture::mayMatchLigature(what)
+        ? findSpellingLigaturesAlike(what, from, end)
+        : findAsTyped(what, from, end);
+    if (!match)
+        return -1;
+    const int position = int(match->start);
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + int(match->length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return position;
+}
+
+std::optional<scripture::TextSpan> RichTextBox::findAsTyped(const QString &what, int from,
+                                                            int end) const
+{
+    if (crossesLines(what)) {
         // Only the whole text can hold a match that runs across a line break.
         const QString haystack = positionalText(*document());
         const qsizetype hit =
             QStringView(haystack).mid(from, end - from).indexOf(what, 0, Qt::CaseInsensitive);
         if (hit < 0)
-            return -1;
-        position = from + int(hit);
-    } else {
-        // Paragraph by paragraph from `from` on, as QTextDocument searches, with the same case
-        // folding: Find Next stops at the next match without copying the whole text first.
-        const QTextCursor match = document()->find(what, from);
-        if (match.isNull() || match.selectionEnd() > end)
-            return -1;
-        position = match.selectionStart();
+            return std::nullopt;
+        return scripture::TextSpan { from + hit, what.size() };
     }
-    QTextCursor cursor(document());
-    cursor.setPosition(position);
-    cursor.setPosition(position + int(what.size()), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-    ensureCursorVisible();
-    return position;
+    // Paragraph by paragraph from `from` on, as QTextDocument searches, with the same case
+    // folding: Find Next stops at the next match without copying the whole text first.
+    const QTextCursor match = document()->find(what, from);
+    if (match.isNull() || match.selectionEnd() > end)
+        return std::nullopt;
+    return scripture::TextSpan { match.selectionStart(), what.size() };
+}
+
+std::optional<scripture::TextSpan> RichTextBox::findSpellingLigaturesAlike(const QString &what,
+                                                                           int from, int end) const
+{
+    // "Judaea" finds "Judæa" and the reverse; the match selects the word as printed, which
+    // may be shorter or longer than the words typed.
+    std::optional<scripture::TextSpan> match;
+    if (crossesLines(what)) {
+        const QString haystack = positionalText(*document());
+        match = scripture::findIgnoringLigatures(QStringView(haystack).first(end), what, from);
+    } else {
+        for (QTextBlock block = document()->findBlock(from); block.isValid() && !match;
+             block = block.next()) {
+            const int blockStart = block.position();
+            if (blockStart >= end)
+                break;
+            match = scripture::findIgnoringLigatures(block.text(), what,
+                                                     std::max(0, from - blockStart));
+            if (match)
+                match->start += blockStart;
+        }
+    }
+    if (!match || match->start + match->length > end)
+        return std::nullopt;
+    return match;
 }
 
 QString RichTextBox::selPrint(platform::Printer &printer) const

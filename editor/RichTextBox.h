@@ -2,6 +2,7 @@
 
 #include "editor/PlainText.h"
 #include "editor/RtfReader.h"
+#include "scripture/BibleText.h"
 
 #include <QRgb>
 #include <QTextEdit>
@@ -97,6 +98,9 @@ protected:
 
 private:
     int findInRange(const QString &what, int from, int to);
+    std::optional<scripture::TextSpan> findAsTyped(const QString &what, int from, int end) const;
+    std::optional<scripture::TextSpan> findSpellingLigaturesAlike(const QString &what, int from,
+                                                                  int end) const;
     QString withPrintedDocument(const std::function<QString(const QTextDocument &)> &use) const;
     std::optional<bool> selectionEffect(bool (*effect)(const QTextCharFormat &)) const;
     void mergeSelectionFormat(const QTextCharFormat &format);

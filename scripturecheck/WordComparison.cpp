@@ -1,5 +1,7 @@
 #include "scripturecheck/WordComparison.h"
 
+#include "scripture/Ligatures.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -53,7 +55,12 @@ Words wordsOf(QStringView text)
             const QChar c = text[p];
             if (isWordChar(c)) {
                 allDigits = allDigits && c.isDigit();
-                words.folded.append(c.toCaseFolded());
+                // "Judaea" in a sermon is the KJV's "Judæa": one word, as every search reads it.
+                const QStringView letters = scripture::spelledOut(c);
+                if (letters.isEmpty())
+                    words.folded.append(c.toCaseFolded());
+                else
+                    words.folded.append(letters.toString().toCaseFolded());
             } else if (!(isApostrophe(c) && p + 1 < text.size() && isWordChar(text[p + 1]))) {
                 break;
             }

@@ -11,7 +11,8 @@
 namespace scripturecheck {
 
 // One word of a text, as compared: letters and digits only, case folded ("LORD's" and
-// "Lord’s" are both "lords"), with where it stands in its text.
+// "Lord’s" are both "lords"), ligatures as their two letters ("Judæa" and "Judaea" are both
+// "judaea"), with where it stands in its text.
 struct Word
 {
     TextSpan span; // in the text

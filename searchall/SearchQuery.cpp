@@ -1,5 +1,7 @@
 #include "searchall/SearchQuery.h"
 
+#include "scripture/Ligatures.h"
+
 #include <QRegularExpression>
 
 namespace searchall {
@@ -34,7 +36,7 @@ QString folded(const QString &text)
 {
     QString decomposed = text.toCaseFolded().normalized(QString::NormalizationForm_KD);
     decomposed.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
-    return decomposed;
+    return scripture::foldLigatures(decomposed);
 }
 
 SearchQuery SearchQuery::parse(const QString &typed)
@@ -68,14 +70,21 @@ SearchQuery SearchQuery::parse(const QString &typed)
 
 QString SearchQuery::ftsExpression() const
 {
+    // The index holds words as printed, so a word is asked for in each spelling the text may
+    // print it in ("Judaea" or "Judæa"); the engine needs an explicit AND beside an OR group.
     QStringList parts;
     for (const Term &term : terms) {
-        QString quoted = term.text;
-        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        parts << QLatin1Char('"') + quoted + QLatin1Char('"')
-                + (term.prefix ? QStringLiteral(" *") : QString());
+        QStringList spellings;
+        for (QString spelling : scripture::ligatureSpellings(term.text, term.prefix)) {
+            spelling.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            spellings << QLatin1Char('"') + spelling + QLatin1Char('"')
+                    + (term.prefix ? QStringLiteral(" *") : QString());
+        }
+        parts << (spellings.size() == 1 ? spellings.constFirst()
+                                        : QLatin1Char('(') + spellings.join(QStringLiteral(" OR "))
+                          + QLatin1Char(')'));
     }
-    return parts.join(QLatin1Char(' '));
+    return parts.join(QStringLiteral(" AND "));
 }
 
 bool SearchQuery::matches(const QString &line) const

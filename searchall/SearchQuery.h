@@ -25,12 +25,13 @@ struct SearchQuery
     // typed acts as an operator. Bound as a value, never written into SQL.
     QString ftsExpression() const;
 
-    // True when `line` holds every term, ignoring letter case and accents; a prefix term
+    // True when `line` holds every term, ignoring letter case, accents and the difference
+    // between a ligature and its letters ("Judæa", "Judaea"); a prefix term
     // must begin a word. For text that has no full-text index (the sermon being written).
     bool matches(const QString &line) const;
 };
 
-// Text folded for matching: lower case, accents removed.
+// Text folded for matching: lower case, accents removed, ligatures written as two letters.
 QString folded(const QString &text);
 
 } // namespace searchall

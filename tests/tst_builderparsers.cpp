@@ -7,8 +7,10 @@
 #include "dictionary/InitialRange.h"
 #include "dictionary/Markup.h"
 #include "dictionary/NaveEntry.h"
+#include "dictionary/OutlineDecisions.h"
 #include "dictionary/VerseRange.h"
 #include "quotes/OsisText.h"
+#include "quotes/QuoteSelection.h"
 #include "quotes/Sentences.h"
 #include "quotes/TreasuryNotes.h"
 
@@ -220,6 +222,112 @@ private Q_SLOTS:
         // The same abbreviations in running text (the Treasury's extracts).
         QCOMPARE(withBooksSpelledOut(QStringLiteral("as at Lu 2:49 and 1Ki 21:1-29, not Xy 3:4")),
                  QStringLiteral("as at Luke 2:49 and 1 Kings 21:1-29, not Xy 3:4"));
+    }
+
+    // Lines without the sub-topic arrow after a heading with no references of their own are
+    // that heading's instances; numbered senses, dotted lines and lines after a heading with
+    // references keep the markup's depth.
+    void naveInstancesNestUnderTheirHeading()
+    {
+        const NaveEntry entry = parseNaveEntry(
+            QStringLiteral("GOD"),
+            QStringLiteral(
+                "<entryFree n=\"GOD\"><def><lb/>→ CARE EXEMPLIFIED <lb/>To Noah <ref "
+                "osisRef=\"Gen.6.8\">Ge 6:8</ref> <lb/>Instances of <lb/>Hezekiah <ref "
+                "osisRef=\"2Kgs.19\">2Ki 19</ref> <lb/>→ Praised <ref osisRef=\"Ps.34.3\">Ps "
+                "34:3</ref> <lb/>Saul <ref osisRef=\"1Sam.15.26\">1Sa 15:26</ref> <lb/>→ See "
+                "<ref>BLASPHEMY</ref> <lb/>Abel <ref osisRef=\"Gen.4.4\">Ge 4:4</ref> <lb/>1. "
+                "A judge <lb/>2. A city <ref osisRef=\"Josh.21.30\">Jos 21:30</ref></def>"
+                "</entryFree>"));
+        QStringList outline;
+        for (const NaveLine &line : entry.lines)
+            outline << QString(2 * line.depth, u' ') + line.heading;
+        QCOMPARE(
+            outline,
+            QStringList({ "CARE EXEMPLIFIED", "  To Noah", "  Instances of", "    Hezekiah",
+                          "Praised", "Saul", "See BLASPHEMY", "Abel", "1. A judge", "2. A city" }));
+    }
+
+    void fortuneAttributions()
+    {
+        using tools::quotes::fortuneAttribution;
+        const struct
+        {
+            const char *reviewersWork, *fortunesWork, *attribution;
+        } cases[] = {
+            { "", "The Innocents Abroad", "-- Mark Twain, The Innocents Abroad" },
+            { "Following the Equator (1897)", "Wrong",
+              "-- Mark Twain, Following the Equator (1897)" },
+            { "", "", "-- Mark Twain" },
+            // A proverb is credited to the people, its collector as the one who wrote it down.
+            { "proverb (1546)", "A Dialogue",
+              "-- an old proverb, as Mark Twain recorded it (1546)" },
+            { "proverb", "", "-- an old proverb, as Mark Twain recorded it" },
+            { "proverbs of Solomon", "", "-- Mark Twain, proverbs of Solomon" },
+        };
+        for (const auto &c : cases)
+            QCOMPARE(fortuneAttribution(QStringLiteral("Mark Twain"),
+                                        QString::fromUtf8(c.reviewersWork),
+                                        QString::fromUtf8(c.fortunesWork)),
+                     QString::fromUtf8(c.attribution));
+    }
+
+    void outlineDecisionsPlaceHeadings()
+    {
+        const QList<OutlineDecision> decisions = parseOutlineDecisions(
+            QStringLiteral("# a comment\n"
+                           "under KING | Baasha | Drunken, instances of | an instance\n"
+                           "heading GOD | Job.1.9-Job.1.12 | Job | the name read as the book\n"
+                           "keep KING | Ahab | a sub-topic of its own\n"
+                           "rename KING | Baasha | Elah, son of Baasha | the verse is Elah's\n"));
+        QCOMPARE(decisions.size(), 4);
+        QCOMPARE(decisions.at(1).kind, OutlineDecision::Kind::Heading);
+        QCOMPARE(decisions.at(1).value, QStringLiteral("Job"));
+        QCOMPARE(decisions.at(2).line, 4);
+        for (const char *malformed : { "under KING | Baasha | an instance",
+                                       "keep KING | Ahab | x | y", "move X | a | b" }) {
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                     parseOutlineDecisions(QString::fromUtf8(malformed)));
+        }
+
+        const auto line = [](int depth, const char *heading, QList<NaveReference> references) {
+            return NaveLine { depth, QString::fromUtf8(heading), QString::fromUtf8(heading),
+                              references };
+        };
+        const NaveEntry king { "KING",
+                               { line(0, "Drunken, instances of", { { "Hosea 7:5", "Hos.7.5" } }),
+                                 line(0, "Baasha", { { "1 Kings 16:9", "1Kgs.16.9" } }),
+                                 line(0, "Ahab", { { "1 Kings 20:16", "1Kgs.20.16" } }) } };
+        const NaveEntry god { "GOD",
+                              { line(1, "Hezekiah",
+                                     { { "2 Kings 19", "2Kgs.19" },
+                                       { "Job 1:9-12", "Job.1.9-Job.1.12" },
+                                       { "2:6", "Job.2.6" } }) } };
+        const QSet<QString> names { "Baasha", "Ahab", "Hezekiah", "Job" };
+        // Without decisions both kinds of misplaced heading are named.
+        QCOMPARE(outlineFaults(king, names, {}).size(), 2);
+        QCOMPARE(outlineFaults(god, names, {}).size(), 1);
+
+        QList<NaveEntry> entries { king, god };
+        QVERIFY(applyOutlineDecisions(entries, decisions).isEmpty());
+        QCOMPARE(entries.at(0).lines.at(1).depth, 1);
+        QCOMPARE(entries.at(0).lines.at(1).heading, QStringLiteral("Elah, son of Baasha"));
+        const QList<NaveLine> &split = entries.at(1).lines;
+        QCOMPARE(split.size(), 2);
+        QCOMPARE(split.at(0).references.size(), 1);
+        QCOMPARE(split.at(1).heading, QStringLiteral("Job"));
+        QCOMPARE(split.at(1).depth, 1);
+        QCOMPARE(split.at(1).references.size(), 2);
+        QVERIFY(outlineFaults(entries.at(0), names, decisions).isEmpty());
+        QVERIFY(outlineFaults(entries.at(1), names, decisions).isEmpty());
+
+        // A decision that meets nothing is a fault.
+        QList<NaveEntry> again { king };
+        QCOMPARE(applyOutlineDecisions(again,
+                                       parseOutlineDecisions(QStringLiteral(
+                                           "under KING | Ahab | Praised | no such heading\n")))
+                     .size(),
+                 1);
     }
 
     // References that the module left as text, or tagged as a book where a name stood, come

@@ -146,6 +146,28 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, SplitWordDecisions::parse(text));
     }
 
+    void dashesAreSetOneWay()
+    {
+        const struct
+        {
+            const char *source, *set;
+        } cases[] = {
+            { "hope -- and", "hope\u2014and" },
+            { "hope--and", "hope\u2014and" },
+            { "the cats, \u2014as the", "the cats,\u2014as the" },
+            { "peace \u2014 joy", "peace\u2014joy" },
+            { "peace \u2013 joy", "peace\u2014joy" },
+            { "grace - and", "grace\u2014and" },
+            { "broken---off", "broken\u2014off" },
+            // Hyphens in words and between numbers, ranges and line breaks stay.
+            { "well-doing, Psalm 118:14-15", "well-doing, Psalm 118:14-15" },
+            { "(1869\u20131885)", "(1869\u20131885)" },
+            { "the end --\nthe next line", "the end\u2014\nthe next line" },
+        };
+        for (const auto &c : cases)
+            QCOMPARE(withDashesSet(QString::fromUtf8(c.source)), QString::fromUtf8(c.set));
+    }
+
     void attributionsNameAWork_data()
     {
         QTest::addColumn<QString>("entry");
@@ -161,6 +183,8 @@ private Q_SLOTS:
         QTest::newRow("Scripture") << "Jesus wept.\n-- John 11:35 (KJV)" << true;
         QTest::newRow("speaker of Scripture")
             << "Lord, remember me.\n-- the thief, Luke 23:42 (KJV)" << true;
+        QTest::newRow("a proverb and its recorder")
+            << "Look ere ye leap.\n-- an old proverb, as John Heywood recorded it (1546)" << true;
         QTest::newRow("writer alone") << "Words.\n-- Mark Twain" << false;
         QTest::newRow("writer and year") << "Words.\n-- Benjamin Franklin, 1759" << false;
         QTest::newRow("writer and psalm only")
@@ -349,8 +373,12 @@ private Q_SLOTS:
             "# comment\n\nmeaning H24 Abib: | a note on the root, no meaning\n"
             "description H6429 Philistines: the people of Philistia | Strong's \"a region of "
             "Syria\" is Aram\nverse Barnabas: Acts 4:36 | the KJV explains it\n"
-            "spelling H26 Abigail: Abigal | the KJV prints Abigail\n"));
-        QCOMPARE(decisions.size(), 4);
+            "spelling H26 Abigail: Abigal | the KJV prints Abigail\n"
+            "name G2898 Calvary: the place of a skull | Strong: \"Calvary, skull\"\n"));
+        QCOMPARE(decisions.size(), 5);
+        QCOMPARE(decisions.at(4).kind, names::NameDecision::Kind::Name);
+        QCOMPARE(decisions.at(4).number, QStringLiteral("G2898"));
+        QCOMPARE(decisions.at(4).text, QStringLiteral("the place of a skull"));
         QCOMPARE(decisions.at(3).kind, names::NameDecision::Kind::Spelling);
         QCOMPARE(decisions.at(3).spelling, QStringLiteral("Abigail"));
         QCOMPARE(decisions.at(3).text, QStringLiteral("Abigal"));
@@ -362,8 +390,9 @@ private Q_SLOTS:
         QCOMPARE(decisions.at(2).kind, names::NameDecision::Kind::Verse);
         QCOMPARE(decisions.at(2).text, QStringLiteral("Acts 4:36"));
         QCOMPARE(decisions.at(2).line, 5);
-        for (const char *bad : { "meaning H24 Abib: nothing", "verse Barnabas: | why",
-                                 "spelling H26 Abigail: | why", "rename H24 Abib: x | why" })
+        for (const char *bad :
+             { "meaning H24 Abib: nothing", "verse Barnabas: | why", "spelling H26 Abigail: | why",
+               "name G2898 Calvary: | why", "rename H24 Abib: x | why" })
             QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                      names::parseNameDecisions(QString::fromUtf8(bad)));
     }

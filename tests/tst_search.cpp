@@ -157,6 +157,50 @@ private Q_SLOTS:
         verifyDialogs();
     }
 
+    // The KJV prints "Judæa" in some verses and "Judaea" in others: either spelling finds
+    // both, and the selection covers the word as printed.
+    void ligaturesAndTheirLettersFindEachOther_data() { sets_data(); }
+    void ligaturesAndTheirLettersFindEachOther()
+    {
+        QFETCH(int, set);
+        const QString text = QStringLiteral("in Jud\u00E6a; the Judaea coast\r\nunto C\u00E6sar, "
+                                            "CAESAR's, \u00C6neas");
+        const struct
+        {
+            const char *typed;
+            QList<QPair<int, int>> matches; // Find, then Find Next until it stops
+        } cases[] = {
+            { "Judaea", { { 3, 5 }, { 14, 6 } } },
+            { "jud\u00E6a", { { 3, 5 }, { 14, 6 } } },
+            { "caesar", { { 32, 5 }, { 39, 6 } } },
+            { "c\u00E6sar's", { { 39, 8 } } },
+            { "aeneas", { { 49, 5 } } },
+            { "\u00E6a; the J", { { 6, 9 } } },
+            { "ae", { { 6, 1 }, { 17, 2 }, { 33, 1 }, { 40, 2 }, { 49, 1 } } },
+            // A match neither begins nor ends halfway through a ligature.
+            { "ea", { { 18, 2 }, { 51, 2 } } },
+            { "Juda", { { 14, 4 } } },
+        };
+        prepare(set, text, QString());
+        for (const auto &c : cases) {
+            row(set).box->setText(QString::fromUtf8(c.typed));
+            select(set, 0, 0);
+            find(set);
+            QList<QPair<int, int>> found { selection(set) };
+            for (qsizetype n = 1; n <= c.matches.size(); ++n) {
+                findNext(set);
+                if (selection(set) != found.constLast())
+                    found.append(selection(set));
+            }
+            QVERIFY2(found == c.matches, c.typed);
+            QCOMPARE(row(set).view->selText(),
+                     QString(text)
+                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                         .mid(c.matches.constLast().first, c.matches.constLast().second));
+        }
+        verifyDialogs();
+    }
+
     void findNextSkipsAnOccurrenceAtTheCaret_data() { sets_data(); }
     void findNextSkipsAnOccurrenceAtTheCaret()
     {

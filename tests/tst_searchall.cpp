@@ -35,7 +35,20 @@ bool writeBible(const QString &path)
                  { 43, 10, 11, QStringLiteral("I am the good shepherd") },
                  { 1, 1, 1,
                    QStringLiteral("In the beginning God created the heaven and the earth.") },
-                 { 2, 16, 4, QStringLiteral("Behold, I will rain bread from heaven for you") } });
+                 { 2, 16, 4, QStringLiteral("Behold, I will rain bread from heaven for you") },
+                 // The KJV prints the same names with and without the ligature.
+                 { 40, 2, 1, QStringLiteral("Now when Jesus was born in Bethlehem of Judaea") },
+                 { 44, 1, 8,
+                   QStringLiteral("ye shall be witnesses unto me both in Jerusalem, and "
+                                  "in all Jud\u00E6a, and in Samaria") },
+                 { 41, 12, 17,
+                   QStringLiteral("Render to C\u00E6sar the things that are "
+                                  "C\u00E6sar\u2019s") },
+                 { 40, 22, 17,
+                   QStringLiteral("Is it lawful to give tribute unto Caesar, or not?") },
+                 { 44, 9, 34,
+                   QStringLiteral("And Peter said unto him, \u00C6neas, Jesus Christ "
+                                  "maketh thee whole") } });
 }
 
 bool writeQuotes(const QString &path)
@@ -202,6 +215,17 @@ private Q_SLOTS:
             { .typed = "*", .bible = {} },
             { .typed = "NEAR(bread life)", .bible = {} },
             { .typed = "locusts", .bible = {} },
+            // A ligature and its two letters are one spelling, either way round.
+            { .typed = "judaea", .bible = { "Matthew 2:1", "Acts 1:8" } },
+            { .typed = "JUD\u00C6A", .bible = { "Matthew 2:1", "Acts 1:8" } },
+            { .typed = "caesar", .bible = { "Mark 12:17", "Matthew 22:17" } },
+            { .typed = "c\u00E6sar tribute", .bible = { "Matthew 22:17" } },
+            { .typed = "\"all Judaea\"", .bible = { "Acts 1:8" } },
+            { .typed = "aeneas", .bible = { "Acts 9:34" } },
+            // A prefix may stop halfway through a ligature, never a whole word.
+            { .typed = "juda*", .bible = { "Matthew 2:1", "Acts 1:8" } },
+            { .typed = "jud\u00E6*", .bible = { "Matthew 2:1", "Acts 1:8" } },
+            { .typed = "juda", .bible = {} },
         };
         for (const QueryCase &c : cases) {
             const QList<Group> groups = m_index->search(SearchQuery::parse(c.typed), 10);
@@ -249,7 +273,8 @@ private Q_SLOTS:
     void sermonLinesMatchLikeTheIndex()
     {
         const QString sermon = QStringLiteral("Introduction\r\nThe Good Shepherd knows his own\r\n"
-                                              "Résumé of the café talk\r\nend");
+                                              "Résumé of the café talk\r\n"
+                                              "Unto Caesar in Jud\u00E6a\r\nend");
         const struct
         {
             const char *typed;
@@ -260,6 +285,9 @@ private Q_SLOTS:
             { "\"knows his\"", { 13 } },
             { "\"his knows\"", {} },
             { "resume cafe", { 45 } },
+            { "C\u00C6SAR", { 69 } },
+            { "judaea", { 69 } },
+            { "\"unto caesar\"", { 69 } },
             { "shepherds", {} },
             { "ntro", {} },
             { "*", {} },
@@ -276,7 +304,11 @@ private Q_SLOTS:
     void queryTextIsQuotedForTheEngine()
     {
         QCOMPARE(SearchQuery::parse("shep* \"bread of life\" a\"b").ftsExpression(),
-                 QStringLiteral("\"shep\" * \"bread of life\" \"a\" \"b\""));
+                 QStringLiteral("\"shep\" * AND \"bread of life\" AND \"a\" AND \"b\""));
+        // Every spelling the text may print, each quoted; a prefix may end inside a ligature.
+        QCOMPARE(SearchQuery::parse("Caesar \"Jud\u00E6a's\" co*").ftsExpression(),
+                 QString::fromUtf8("(\"Caesar\" OR \"C\u00E6sar\") AND (\"Judaea's\" OR "
+                                   "\"Jud\u00E6a's\") AND (\"co\" * OR \"c\u0153\" *)"));
         QCOMPARE(SearchQuery::parse("* \" ( ) -").ftsExpression(), QString());
     }
 };

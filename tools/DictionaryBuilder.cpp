@@ -8,6 +8,7 @@
 #include "dictionary/NameRules.h"
 #include "dictionary/NaveEntry.h"
 #include "dictionary/NaveReferences.h"
+#include "dictionary/OutlineDecisions.h"
 #include "dictionary/ReferenceDecisions.h"
 #include "dictionary/TopicalTextBook.h"
 #include "dictionary/WordUsage.h"
@@ -59,6 +60,14 @@ void buildDictionary(const QString &outFile, const QString &dataDir)
     const QList<ReferenceDecision> referenceDecisions =
         parseReferenceDecisions(readText(decisions.filePath(QStringLiteral("references.txt"))));
     QStringList faults = amendNaveReferences(nave, referenceDecisions, kjv);
+    const QList<OutlineDecision> outlineDecisions =
+        parseOutlineDecisions(readText(decisions.filePath(QStringLiteral("outline.txt"))));
+    const QStringList outlineFaults = applyOutlineDecisions(nave, outlineDecisions);
+    if (!outlineFaults.isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("Decisions on Nave's headings that meet nothing:\n  %1")
+                .arg(outlineFaults.join(QStringLiteral("\n  ")))
+                .toStdString());
 
     QList<DictionaryRecord> records;
     records << bibleNameRecords(
@@ -68,7 +77,7 @@ void buildDictionary(const QString &outFile, const QString &dataDir)
                                 kjv);
     records << bibleDictionaryRecords(
         distinctKeysStartingWith(keys, { QStringLiteral("BibleDict ") }), nave);
-    records << topicalTextBookRecords(nave, kjv, referenceDecisions);
+    records << topicalTextBookRecords(nave, kjv, referenceDecisions, outlineDecisions);
 
     QHash<QString, QString> textOf;
     for (const DictionaryRecord &record : records) {

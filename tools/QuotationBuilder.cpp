@@ -109,7 +109,9 @@ QString recordText(const TopicSelection &topic, QuoteSources &sources, RuleCheck
     for (const SelectedQuote &quote : topic.quotes) {
         // The Treasury's writers cite Scripture in abbreviations ("Lu 2:49"), which a reader
         // cannot read aloud as they stand.
-        const QString entry = withBooksSpelledOut(sources.entry(quote));
+        const EntryParts read = splitEntry(withBooksSpelledOut(sources.entry(quote)));
+        const QString entry =
+            withDashesSet(read.quotation) + QStringLiteral("\n-- ") + read.attribution;
         if (seen.contains(entry))
             refuse(topic.key, QStringLiteral("line %1 repeats a quotation").arg(quote.line));
         seen.insert(entry);

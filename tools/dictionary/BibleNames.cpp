@@ -358,12 +358,31 @@ public:
         }
     }
 
+    // The names that an entry describes without marking them as names, as decided.
+    QList<StrongsName> addedNames(const QSet<QString> &kjvWords)
+    {
+        QList<StrongsName> added;
+        for (qsizetype i = 0; i < m_decisions.size(); ++i) {
+            const names::NameDecision &decision = m_decisions.at(i);
+            if (decision.kind != names::NameDecision::Kind::Name)
+                continue;
+            m_used[i] = true;
+            if (!inKjv(decision.spelling, kjvWords))
+                m_faults << QStringLiteral("bible-names.txt line %1: the KJV has no name %2")
+                                .arg(decision.line)
+                                .arg(decision.spelling);
+            added.append({ decision.spelling, decision.number, QString(), decision.text });
+        }
+        return added;
+    }
+
     void amend(StrongsName &name)
     {
         for (qsizetype i = 0; i < m_decisions.size(); ++i) {
             const names::NameDecision &decision = m_decisions.at(i);
             if (decision.number != name.number || decision.spelling != name.kjvSpelling
-                || decision.kind == names::NameDecision::Kind::Spelling)
+                || decision.kind == names::NameDecision::Kind::Spelling
+                || decision.kind == names::NameDecision::Kind::Name)
                 continue;
             m_used[i] = true;
             if (decision.kind == names::NameDecision::Kind::Meaning)
@@ -451,6 +470,7 @@ QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv
         collect(hebrewNames(entry.key.toInt(), entry.raw));
     for (const LexiconEntry &entry : lexiconEntries("StrongsGreek"))
         collect(greekNames(entry.key.toInt(), entry.raw));
+    collect(review.addedNames(kjvWords));
 
     QList<InitialRange> ranges;
     for (const QString &key : keys)

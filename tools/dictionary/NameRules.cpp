@@ -65,7 +65,7 @@ QStringList nameLineFaults(const QString &line)
 QList<NameDecision> parseNameDecisions(const QString &text)
 {
     static const QRegularExpression form(
-        QStringLiteral("^(?:(meaning|description|spelling) +([HG]\\d+) +|(verse) +)([^:|]+?): "
+        QStringLiteral("^(?:(meaning|description|spelling|name) +([HG]\\d+) +|(verse) +)([^:|]+?): "
                        "*(.*?) *\\| *(.+)$"));
     QList<NameDecision> decisions;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -75,7 +75,8 @@ QList<NameDecision> parseNameDecisions(const QString &text)
             continue;
         const QRegularExpressionMatch match = form.match(line);
         const bool verse = match.hasCaptured(3) && !match.captured(3).isEmpty();
-        const bool needsText = verse || match.captured(1) == QLatin1String("spelling");
+        const bool needsText = verse || match.captured(1) == QLatin1String("spelling")
+            || match.captured(1) == QLatin1String("name");
         if (!match.hasMatch() || (needsText && match.captured(5).isEmpty()))
             throw std::runtime_error(
                 QStringLiteral("bible-names.txt line %1: expected \"meaning|description <number> "
@@ -87,6 +88,7 @@ QList<NameDecision> parseNameDecisions(const QString &text)
         decision.kind = verse                                   ? NameDecision::Kind::Verse
             : match.captured(1) == QLatin1String("meaning")     ? NameDecision::Kind::Meaning
             : match.captured(1) == QLatin1String("description") ? NameDecision::Kind::Description
+            : match.captured(1) == QLatin1String("name")        ? NameDecision::Kind::Name
                                                                 : NameDecision::Kind::Spelling;
         decision.number = match.captured(2);
         decision.spelling = match.captured(4);

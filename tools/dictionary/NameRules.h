@@ -29,10 +29,13 @@ bool bracketsBalanced(const QString &text);
 //   verse <spelling>: <Book chapter:verse> | <reason>   a verse where the KJV explains the name
 //   spelling <number> <spelling>: <Strong's> | <reason> the KJV's spelling of a name that
 //                                                        Strong's list spells otherwise
+//   name <number> <spelling>: <description> | <reason>  a name of the KJV that the entry
+//                                                        describes without marking it a name
+//                                                        (Calvary, "a skull"; Lucifer)
 // The builder refuses a decision that matches no entry, so none outlives its reason.
 struct NameDecision
 {
-    enum class Kind { Meaning, Description, Verse, Spelling };
+    enum class Kind { Meaning, Description, Verse, Spelling, Name };
     Kind kind = Kind::Meaning;
     QString number; // "H350"; empty for a verse
     QString spelling; // "I-chabod"

@@ -94,6 +94,7 @@ public:
         for (const Token &token : markup::tokens(tei)) {
             if (token.is(Token::Kind::Empty, u"lb")) {
                 startLine(m_listDepth);
+                m_lineFromBreak = true;
             } else if (token.is(Token::Kind::Open, u"list")) {
                 ++m_listDepth;
                 m_lineOpen = false;
@@ -123,6 +124,7 @@ private:
         finishLine();
         m_current = NaveLine {};
         m_current.depth = listDepth;
+        m_lineFromBreak = false;
         m_beforeFirstReference.clear();
         m_seenReference = false;
         m_lineOpen = true;
@@ -166,7 +168,11 @@ private:
         if (!m_hasLine)
             return;
         m_hasLine = false;
+        static const QRegularExpression numbered(QStringLiteral("^\\d+\\."));
+        const bool arrow = m_current.text.trimmed().startsWith(u'\u2192');
         QString text = tidied(m_current.text);
+        const bool plain = m_lineFromBreak && !arrow && !text.startsWith(QLatin1Char('.'))
+            && !numbered.match(text).hasMatch();
         // A line that Nave starts with a dot carries on the list above it (the events of the
         // history of Jesus, the last of his titles) although the markup puts it outside.
         if (text.startsWith(QLatin1Char('.'))) {
@@ -175,10 +181,18 @@ private:
         }
         if (text.isEmpty())
             return;
+        // A line without the arrow of a sub-topic, after a heading with no references of its
+        // own, is one of that heading's instances: "HIS PRESERVING CARE EXEMPLIFIED" and then
+        // "To Noah ...", "Hezekiah ...", which the markup leaves beside it.
+        const bool nested = plain && m_plainDepth >= 0;
+        if (nested)
+            m_current.depth = m_plainDepth;
         m_current.text = text;
         m_current.heading = m_seenReference ? headingOf(m_beforeFirstReference) : text;
         if (m_current.heading.startsWith(QLatin1Char('.')))
             m_current.heading = m_current.heading.mid(1).trimmed();
+        const bool bare = !m_seenReference && !m_current.heading.startsWith(QLatin1String("See "));
+        m_plainDepth = bare ? m_current.depth + 1 : nested ? m_current.depth : -1;
         m_entry.lines.append(m_current);
     }
 
@@ -188,6 +202,8 @@ private:
     QString m_refTarget;
     QString m_refLabel;
     int m_listDepth = 0;
+    int m_plainDepth = -1; // the depth of a plain line here, or -1 where it keeps its own
+    bool m_lineFromBreak = false; // the line began at <lb/>, not at <item>
     bool m_inRef = false;
     bool m_lineOpen = false;
     bool m_hasLine = false;

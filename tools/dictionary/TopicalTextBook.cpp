@@ -85,6 +85,33 @@ QString referenceList(const QList<VerseRange> &ranges)
     return parts.join(QStringLiteral("; "));
 }
 
+// The words that the KJV prints only with a capital: its proper names ("Baasha", "Ben-hadad").
+QSet<QString> namesOf(const Kjv &kjv)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}[\\p{L}-]*"));
+    QSet<QString> capitalised, lowerCase;
+    for (int book = 1; book <= Kjv::bookCount; ++book) {
+        for (int chapter = 1; chapter <= kjv.chapterCount(book); ++chapter) {
+            for (int verse = 1; verse <= kjv.verseCount(book, chapter); ++verse) {
+                const QString text = kjv.verse(book, chapter, verse);
+                for (auto it = word.globalMatch(text); it.hasNext();) {
+                    const QString found = it.next().captured();
+                    if (found.front().isUpper())
+                        capitalised.insert(found);
+                    else
+                        lowerCase.insert(found);
+                }
+            }
+        }
+    }
+    QSet<QString> names;
+    for (const QString &candidate : std::as_const(capitalised)) {
+        if (!lowerCase.contains(candidate.toLower()))
+            names.insert(candidate);
+    }
+    return names;
+}
+
 // The "show" decisions, each marked when a passage meets it.
 struct ShownVerses
 {
@@ -301,8 +328,11 @@ QString aboutLine(const TopicalTopic &topic)
 } // namespace
 
 QList<DictionaryRecord> topicalTextBookRecords(const QList<NaveEntry> &entries, const Kjv &kjv,
-                                               const QList<ReferenceDecision> &decisions)
+                                               const QList<ReferenceDecision> &decisions,
+                                               const QList<OutlineDecision> &outline)
 {
+    const QSet<QString> names = namesOf(kjv);
+    QStringList misplaced;
     ShownVerses shown { decisions, QList<bool>(decisions.size(), false) };
     QHash<QString, const NaveEntry *> byHeadword;
     for (const NaveEntry &entry : entries) {
@@ -318,7 +348,9 @@ QList<DictionaryRecord> topicalTextBookRecords(const QList<NaveEntry> &entries, 
             const NaveEntry *entry = byHeadword.value(source.headword);
             if (!entry)
                 fail(QStringLiteral("Nave's has no entry %1").arg(source.headword));
-            writer.addEntry(entry->headword, selectedLines(source, *entry));
+            const NaveEntry selected { entry->headword, selectedLines(source, *entry) };
+            misplaced << outlineFaults(selected, names, outline);
+            writer.addEntry(selected.headword, selected.lines);
         }
         records.append({ topic.key,
                          aboutLine(topic) + QLatin1Char('\n')
@@ -327,6 +359,11 @@ QList<DictionaryRecord> topicalTextBookRecords(const QList<NaveEntry> &entries, 
                      .arg(topic.key.simplified(), topic.title, sourceDescription(topic))
                      .arg(writer.referenceCount());
     }
+
+    if (!misplaced.isEmpty())
+        fail(QStringLiteral("Headings of the topical text book that may be misplaced (decide them "
+                            "in data/dictionary/outline.txt):\n  %1")
+                 .arg(misplaced.join(QStringLiteral("\n  "))));
 
     for (qsizetype i = 0; i < decisions.size(); ++i) {
         if (decisions.at(i).kind == ReferenceDecision::Kind::Show && !shown.used.at(i))

@@ -14,6 +14,28 @@ EntryParts splitEntry(const QString &entry)
     return { entry.left(mark), entry.mid(mark + 4).trimmed() };
 }
 
+QString withDashesSet(const QString &quotation)
+{
+    // Two or more hyphens, an em or an en dash, or a hyphen standing alone between blanks,
+    // with the blanks around it (not line breaks).
+    static const QRegularExpression dash(
+        QStringLiteral("[ \\t]*(?:-{2,}|\u2014+|\u2013)[ \\t]*|[ \\t]+-[ \\t]+"));
+    QString result;
+    qsizetype from = 0;
+    for (auto it = dash.globalMatch(quotation); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(quotation).sliced(from, match.capturedStart() - from);
+        const bool range = match.captured().trimmed() == QStringLiteral("\u2013")
+            && match.capturedStart() > 0 && quotation.at(match.capturedStart() - 1).isDigit()
+            && match.capturedEnd() < quotation.size()
+            && quotation.at(match.capturedEnd()).isDigit();
+        result += range ? match.captured() : QStringLiteral("\u2014");
+        from = match.capturedEnd();
+    }
+    result += QStringView(quotation).sliced(from);
+    return result;
+}
+
 bool isScripture(const QString &attribution)
 {
     return attribution.endsWith(QLatin1String("(KJV)"));

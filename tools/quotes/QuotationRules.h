@@ -17,6 +17,11 @@ struct EntryParts
 };
 EntryParts splitEntry(const QString &entry);
 
+// The quotation's dashes set one way, an em dash closed up to the words on both sides ("the
+// cats, —as" and "hope -- and" alike become "cats,—as" and "hope—and"); the sources set them
+// four ways. A dash between two numbers is a range and stays; line breaks stay.
+QString withDashesSet(const QString &quotation);
+
 // Scripture is attributed by its reference and "(KJV)"; everything else must name its writer
 // and, after a comma, the work it comes from: "John Trapp, Commentary (1660), on Psalm 4".
 bool isScripture(const QString &attribution);

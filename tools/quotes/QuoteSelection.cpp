@@ -166,4 +166,21 @@ QString textId(const QByteArray &bytes)
         QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(8));
 }
 
+QString fortuneAttribution(const QString &writer, const QString &reviewersWork,
+                           const QString &fortunesWork)
+{
+    // A proverb is the people's, not the man's who wrote it down: "= proverb (1546)".
+    static const QRegularExpression proverb(QStringLiteral("^proverb( \\(.+\\))?$"));
+    const QRegularExpressionMatch collected = proverb.match(reviewersWork);
+    if (collected.hasMatch())
+        return QStringLiteral("-- an old proverb, as %1 recorded it%2")
+            .arg(writer, collected.captured(1));
+    QString attribution = QStringLiteral("-- ") + writer;
+    if (!reviewersWork.isEmpty())
+        attribution += QStringLiteral(", ") + reviewersWork;
+    else if (!fortunesWork.isEmpty())
+        attribution += QStringLiteral(", ") + fortunesWork;
+    return attribution;
+}
+
 } // namespace tools::quotes

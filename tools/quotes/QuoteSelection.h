@@ -61,4 +61,10 @@ QStringList parseWordList(const QString &text);
 // The first eight hex digits of the SHA-1 of `bytes`.
 QString textId(const QByteArray &bytes);
 
+// The attribution line of a fortune: "-- Writer, Work", the reviewer's work in place of the
+// fortune's own; a reviewer's "proverb (1546)" credits the words to the people and the writer
+// as the man who wrote them down: "-- an old proverb, as John Heywood recorded it (1546)".
+QString fortuneAttribution(const QString &writer, const QString &reviewersWork,
+                           const QString &fortunesWork);
+
 } // namespace tools::quotes

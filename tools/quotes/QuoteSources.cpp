@@ -129,12 +129,7 @@ QString QuoteSources::fortuneEntry(const SelectedQuote &quote)
                                                .filter(QRegularExpression(QStringLiteral("\\S")))
                                                .join(QLatin1Char('\n'))
                                          : found->lines.join(QLatin1Char(' ')).simplified();
-    QString attribution = QStringLiteral("-- ") + writer->name;
-    if (!quote.work.isEmpty())
-        attribution += QStringLiteral(", ") + quote.work;
-    else if (!found->work.isEmpty())
-        attribution += QStringLiteral(", ") + found->work;
-    return text + QLatin1Char('\n') + attribution;
+    return text + QLatin1Char('\n') + fortuneAttribution(writer->name, quote.work, found->work);
 }
 
 QString QuoteSources::kjvEntry(const SelectedQuote &quote)
