@@ -8,6 +8,7 @@
 #include "editor/SectionMove.h"
 #include "editor/SermonSections.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -81,6 +82,10 @@ app::frmMain &windowWithSermon(int megabytes, bool outlineOpen)
     QTextCursor middle(box.document()->findBlockByNumber(box.document()->blockCount() / 2 + 3));
     box.setTextCursor(middle);
     QCoreApplication::processEvents();
+    // Opening or closing the outline changes the text's width: the whole sermon is laid out
+    // again before typing is timed.
+    box.document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
     return window;
 }
 
@@ -108,6 +113,9 @@ struct MoveFixture
     {
         document.setPlainText(longSermon(megabytes));
         markHeadings(document);
+        // Laid out, as the composition area's document always is: every edit is laid out
+        // again, whichever way it is made.
+        document.documentLayout()->documentSize();
         const std::vector<editor::Section> sections = editor::headingsOf(document);
         for (int i = int(sections.size()) / 2; i < int(sections.size()); ++i) {
             if (sections[std::size_t(i)].level == 1) {
