@@ -169,12 +169,67 @@ void moveSectionFloor(benchmark::State &state)
     }
 }
 
+// The same in the window, as the user does it: Alt+Shift+Down and Alt+Shift+Up in the
+// composition area on a Heading 1 in the middle, the open outline redrawn after each move;
+// beside the same two swaps cut and pasted with QTextCursor in the window with the outline
+// closed.
+int middleHeading1(const QTextDocument &document)
+{
+    return document.blockCount() / 2 / 40 * 40;
+}
+
+void pressMove(QTextEdit &view, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier | Qt::ShiftModifier);
+    QCoreApplication::sendEvent(&view, &press);
+    QCoreApplication::processEvents();
+}
+
+void moveSectionInWindow(benchmark::State &state)
+{
+    app::frmMain &window = windowWithSermon(int(state.range(0)), true);
+    editor::RichTextBox &box = *window.RichTextBox1;
+    const int heading = middleHeading1(*box.document());
+    for (auto _ : state) {
+        box.setTextCursor(QTextCursor(box.document()->findBlockByNumber(heading + 5)));
+        pressMove(box, Qt::Key_Down);
+        pressMove(box, Qt::Key_Up);
+    }
+    if (box.document()->findBlockByNumber(heading).blockFormat().headingLevel() != 1)
+        state.SkipWithError("the section did not come back");
+}
+
+void moveSectionInWindowFloor(benchmark::State &state)
+{
+    app::frmMain &window = windowWithSermon(int(state.range(0)), false);
+    QTextDocument &d = *window.RichTextBox1->document();
+    const int a = middleHeading1(d), b = a + 40, c = a + 80;
+    auto swap = [&](int earlier, int later, int end) {
+        QTextCursor cursor(&d);
+        cursor.beginEditBlock();
+        cursor.setPosition(d.findBlockByNumber(later).position());
+        cursor.setPosition(d.findBlockByNumber(end).position(), QTextCursor::KeepAnchor);
+        const QTextDocumentFragment cut = cursor.selection();
+        cursor.removeSelectedText();
+        cursor.setPosition(d.findBlockByNumber(earlier).position());
+        cursor.insertFragment(cut);
+        cursor.endEditBlock();
+        QCoreApplication::processEvents();
+    };
+    for (auto _ : state) {
+        swap(a, b, c);
+        swap(a, a + (c - b), c);
+    }
+}
+
 } // namespace
 
 BENCHMARK(typingOutlineOpen)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(typingOutlineClosed)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(moveSectionProgram)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveSectionFloor)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(moveSectionInWindow)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(moveSectionInWindowFloor)->Arg(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
