@@ -104,6 +104,13 @@ IN_PROCESS = [
      "lowercase/5MB:floor", 1.5),
     ("Peak memory after opening a 50 MB sermon (MB, fresh process)", "bench_editing",
      "peakmemory/50MB:program", "peakmemory/50MB:floor", 1.5),
+    ("Typing in a 5 MB sermon with headings, outline open (floor: closed)", "bench_outline",
+     "typingOutlineOpen/5", "typingOutlineClosed/5", 1.1),
+    ("Moving a section of a 5 MB sermon (floor: the same QTextCursor cut and paste)",
+     "bench_outline", "moveSectionProgram/5", "moveSectionFloor/5", 1.3),
+    ("Moving a section of a 5 MB sermon in the window, outline open (floor: the same cut and "
+     "paste there, outline closed)", "bench_outline", "moveSectionInWindow/5",
+     "moveSectionInWindowFloor/5", 1.3),
 ]
 
 # (figure, measurement, program's run, floor's run, goal, unit); the runs are named in

@@ -164,14 +164,14 @@ std::optional<QByteArray> packageWithHeadings(const QByteArray &package, const Q
     zip_error_init(&error);
     std::unique_ptr<zip_source_t, SourceFree> source(
         zip_source_buffer_create(package.constData(), zip_uint64_t(package.size()), 0, &error));
+    std::unique_ptr<zip_t, ArchiveDiscard> archive(
+        source ? zip_open_from_source(source.get(), 0, &error) : nullptr);
     zip_error_fini(&error);
-    if (!source)
-        return std::nullopt;
-    // The source is written anew when the archive closes; it is kept to read the result.
-    zip_source_keep(source.get());
-    std::unique_ptr<zip_t, ArchiveDiscard> archive(zip_open_from_source(source.get(), 0, nullptr));
     if (!archive)
         return std::nullopt;
+    // The archive owns the source now, and writes it anew when it closes; the source is kept
+    // beyond that to read the result.
+    zip_source_keep(source.get());
 
     const std::optional<QByteArray> content = readEntry(archive.get(), "content.xml");
     std::optional<QByteArray> manifest = readEntry(archive.get(), "META-INF/manifest.xml");
