@@ -171,8 +171,9 @@ void moveSectionFloor(benchmark::State &state)
 
 // The same in the window, as the user does it: Alt+Shift+Down and Alt+Shift+Up in the
 // composition area on a Heading 1 in the middle, the open outline redrawn after each move;
-// beside the same two swaps cut and pasted with QTextCursor in the window with the outline
-// closed.
+// beside the same two swaps cut and pasted with QTextCursor in the same window (the outline
+// open, so the text is laid out at the same width; a long sermon's outline is redrawn only
+// when editing pauses, which the floor's edits never let it do).
 int middleHeading1(const QTextDocument &document)
 {
     return document.blockCount() / 2 / 40 * 40;
@@ -201,7 +202,7 @@ void moveSectionInWindow(benchmark::State &state)
 
 void moveSectionInWindowFloor(benchmark::State &state)
 {
-    app::frmMain &window = windowWithSermon(int(state.range(0)), false);
+    app::frmMain &window = windowWithSermon(int(state.range(0)), true);
     QTextDocument &d = *window.RichTextBox1->document();
     const int a = middleHeading1(d), b = a + 40, c = a + 80;
     auto swap = [&](int earlier, int later, int end) {

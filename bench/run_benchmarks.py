@@ -109,7 +109,7 @@ IN_PROCESS = [
     ("Moving a section of a 5 MB sermon (floor: the same QTextCursor cut and paste)",
      "bench_outline", "moveSectionProgram/5", "moveSectionFloor/5", 1.3),
     ("Moving a section of a 5 MB sermon in the window, outline open (floor: the same cut and "
-     "paste there, outline closed)", "bench_outline", "moveSectionInWindow/5",
+     "paste there)", "bench_outline", "moveSectionInWindow/5",
      "moveSectionInWindowFloor/5", 1.3),
 ]
 
