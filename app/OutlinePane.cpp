@@ -13,11 +13,13 @@ namespace {
 const QString kNoHeadings =
     QStringLiteral("No headings yet. Format > Heading 1 marks the sermon's points.");
 
-QStringList shapeOf(const std::vector<editor::Section> &sections)
+// The tree's shape: each entry's depth, in order.
+QList<int> shapeOf(const std::vector<editor::Section> &sections)
 {
-    QStringList shape;
+    QList<int> shape;
+    shape.reserve(qsizetype(sections.size()));
     for (const editor::Section &section : sections)
-        shape << QString::number(section.depth) + u' ' + section.title;
+        shape << section.depth;
     return shape;
 }
 
@@ -70,19 +72,34 @@ int OutlinePane::sectionOf(const QTreeWidgetItem *item)
 
 void OutlinePane::showSections(const std::vector<editor::Section> &sections, int wordsPerMinute)
 {
-    const QStringList shape = shapeOf(sections);
+    const QList<int> shape = shapeOf(sections);
     if (shape == m_shape && topLevelItemCount() > 0) {
-        // The same headings: only the details under them change (typing in a section).
+        // A tree of the same shape (typing in a section or a heading, or sections of the same
+        // shape changing places): only the entries' texts change, and an entry whose text
+        // stays is not touched. A long sermon's tree is not made again.
+        // The details line is written again only where its words or references changed.
+        const bool sameRate = wordsPerMinute == m_wordsPerMinute;
         QTreeWidgetItemIterator it(this);
         for (; *it; ++it) {
             QTreeWidgetItem *item = *it;
             const int index = sectionOf(item);
-            if (index >= 0 && index < int(sections.size()) && item->data(0, Qt::UserRole).toBool())
-                item->setText(0, sectionDetails(sections[std::size_t(index)], wordsPerMinute));
+            if (index < 0 || index >= int(sections.size()))
+                continue;
+            const editor::Section &section = sections[std::size_t(index)];
+            const editor::Section &shown = m_shown[std::size_t(index)];
+            if (!item->data(0, Qt::UserRole).toBool())
+                item->setText(0, section.title);
+            else if (!sameRate || section.counts.words != shown.counts.words
+                     || section.references != shown.references)
+                item->setText(0, sectionDetails(section, wordsPerMinute));
         }
+        m_shown = sections;
+        m_wordsPerMinute = wordsPerMinute;
         return;
     }
     m_shape = shape;
+    m_shown = sections;
+    m_wordsPerMinute = wordsPerMinute;
     m_marked = -1;
     clear();
     if (sections.empty()) {
@@ -90,13 +107,18 @@ void OutlinePane::showSections(const std::vector<editor::Section> &sections, int
         note->setFlags(Qt::ItemIsEnabled);
         return;
     }
+    // The tree is made apart and given to the view in one step: an entry added to the shown
+    // tree is announced to the view one at a time, which a long sermon's outline feels.
     std::vector<QTreeWidgetItem *> items;
     items.reserve(sections.size());
+    QList<QTreeWidgetItem *> topLevel;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const editor::Section &section = sections[i];
-        QTreeWidgetItem *item = section.parent < 0
-            ? new QTreeWidgetItem(this)
-            : new QTreeWidgetItem(items[std::size_t(section.parent)]);
+        QTreeWidgetItem *item = new QTreeWidgetItem;
+        if (section.parent < 0)
+            topLevel << item;
+        else
+            items[std::size_t(section.parent)]->addChild(item);
         item->setText(0, section.title);
         item->setData(0, kSectionRole, int(i));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled
@@ -111,6 +133,7 @@ void OutlinePane::showSections(const std::vector<editor::Section> &sections, int
         details->setForeground(0, palette().color(QPalette::PlaceholderText));
         items.push_back(item);
     }
+    addTopLevelItems(topLevel);
     expandAll();
 }
 

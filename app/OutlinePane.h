@@ -44,7 +44,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    QStringList m_shape; // the titles and levels shown, to tell a new tree from new counts
+    QList<int> m_shape; // the depths of the entries shown, to tell a new tree from new texts
+    std::vector<editor::Section> m_shown; // the sections shown, to tell which texts changed
+    int m_wordsPerMinute = 0;
     int m_marked = -1;
 };
 

@@ -8,6 +8,7 @@
 #include "editor/SectionMove.h"
 #include "editor/SermonSections.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -81,6 +82,10 @@ app::frmMain &windowWithSermon(int megabytes, bool outlineOpen)
     QTextCursor middle(box.document()->findBlockByNumber(box.document()->blockCount() / 2 + 3));
     box.setTextCursor(middle);
     QCoreApplication::processEvents();
+    // Opening or closing the outline changes the text's width: the whole sermon is laid out
+    // again before typing is timed.
+    box.document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
     return window;
 }
 
@@ -108,6 +113,9 @@ struct MoveFixture
     {
         document.setPlainText(longSermon(megabytes));
         markHeadings(document);
+        // Laid out, as the composition area's document always is: every edit is laid out
+        // again, whichever way it is made.
+        document.documentLayout()->documentSize();
         const std::vector<editor::Section> sections = editor::headingsOf(document);
         for (int i = int(sections.size()) / 2; i < int(sections.size()); ++i) {
             if (sections[std::size_t(i)].level == 1) {
@@ -161,12 +169,68 @@ void moveSectionFloor(benchmark::State &state)
     }
 }
 
+// The same in the window, as the user does it: Alt+Shift+Down and Alt+Shift+Up in the
+// composition area on a Heading 1 in the middle, the open outline redrawn after each move;
+// beside the same two swaps cut and pasted with QTextCursor in the same window (the outline
+// open, so the text is laid out at the same width; a long sermon's outline is redrawn only
+// when editing pauses, which the floor's edits never let it do).
+int middleHeading1(const QTextDocument &document)
+{
+    return document.blockCount() / 2 / 40 * 40;
+}
+
+void pressMove(QTextEdit &view, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier | Qt::ShiftModifier);
+    QCoreApplication::sendEvent(&view, &press);
+    QCoreApplication::processEvents();
+}
+
+void moveSectionInWindow(benchmark::State &state)
+{
+    app::frmMain &window = windowWithSermon(int(state.range(0)), true);
+    editor::RichTextBox &box = *window.RichTextBox1;
+    const int heading = middleHeading1(*box.document());
+    for (auto _ : state) {
+        box.setTextCursor(QTextCursor(box.document()->findBlockByNumber(heading + 5)));
+        pressMove(box, Qt::Key_Down);
+        pressMove(box, Qt::Key_Up);
+    }
+    if (box.document()->findBlockByNumber(heading).blockFormat().headingLevel() != 1)
+        state.SkipWithError("the section did not come back");
+}
+
+void moveSectionInWindowFloor(benchmark::State &state)
+{
+    app::frmMain &window = windowWithSermon(int(state.range(0)), true);
+    QTextDocument &d = *window.RichTextBox1->document();
+    const int a = middleHeading1(d), b = a + 40, c = a + 80;
+    auto swap = [&](int earlier, int later, int end) {
+        QTextCursor cursor(&d);
+        cursor.beginEditBlock();
+        cursor.setPosition(d.findBlockByNumber(later).position());
+        cursor.setPosition(d.findBlockByNumber(end).position(), QTextCursor::KeepAnchor);
+        const QTextDocumentFragment cut = cursor.selection();
+        cursor.removeSelectedText();
+        cursor.setPosition(d.findBlockByNumber(earlier).position());
+        cursor.insertFragment(cut);
+        cursor.endEditBlock();
+        QCoreApplication::processEvents();
+    };
+    for (auto _ : state) {
+        swap(a, b, c);
+        swap(a, a + (c - b), c);
+    }
+}
+
 } // namespace
 
 BENCHMARK(typingOutlineOpen)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(typingOutlineClosed)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(moveSectionProgram)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveSectionFloor)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(moveSectionInWindow)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(moveSectionInWindowFloor)->Arg(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

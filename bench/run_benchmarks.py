@@ -107,8 +107,11 @@ IN_PROCESS = [
     # The sermon's shape, the pulpit, the library and the Study window.
     ("Typing in a 5 MB sermon with headings, outline open (floor: closed)", "bench_outline",
      "typingOutlineOpen/5", "typingOutlineClosed/5", 1.1),
-    ("Moving a section of a 5 MB sermon (floor: the same cut and paste by QTextCursor)",
+    ("Moving a section of a 5 MB sermon (floor: the same QTextCursor cut and paste)",
      "bench_outline", "moveSectionProgram/5", "moveSectionFloor/5", 1.3),
+    ("Moving a section of a 5 MB sermon in the window, outline open (floor: the same cut and "
+     "paste there)", "bench_outline", "moveSectionInWindow/5",
+     "moveSectionInWindowFloor/5", 1.3),
     ("Page Down in the pulpit view, 50-page sermon, painted", "bench_pulpit",
      "pulpit-pagedown/50pages:program", "pulpit-pagedown/50pages:floor", 1.3),
     ("Pulpit view opened on a 50-page sermon (floor: its HTML into a bare full-screen view)",

@@ -1,11 +1,11 @@
 #include "editor/DocumentCounter.h"
 
+#include "editor/ParagraphSpan.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
-#include <algorithm>
 
 namespace editor {
 
@@ -40,39 +40,25 @@ void DocumentCounter::recountAll()
 
 void DocumentCounter::contentsChanged(int position, int /*removed*/, int added)
 {
-    const QTextDocument &document = *m_document;
-    const int blockCount = document.blockCount();
-    const auto oldCount = qsizetype(m_blocks.size());
-    // The paragraphs from the one holding `position` to the one holding the end of the new
-    // text replace as many old ones as the document now has fewer or more in all.
-    QTextBlock first = document.findBlock(position);
-    if (!first.isValid())
-        first = document.lastBlock();
-    QTextBlock last = document.findBlock(position + added);
-    if (!last.isValid())
-        last = document.lastBlock();
-    const int firstNumber = first.blockNumber();
-    const int lastNumber = std::max(firstNumber, last.blockNumber());
-    const qsizetype oldLast = lastNumber + (oldCount - blockCount);
-    if (firstNumber > oldCount || oldLast < firstNumber - 1 || oldLast >= oldCount) {
+    const std::optional<ParagraphSpan> span =
+        changedParagraphs(*m_document, int(m_blocks.size()), position, added);
+    if (!span) {
         recountAll(); // not a change this bookkeeping can follow; start afresh
         Q_EMIT changed();
         return;
     }
-    for (qsizetype i = firstNumber; i <= oldLast; ++i) {
+    for (int i = span->firstNumber; i <= span->oldLast; ++i) {
         m_total.words -= m_blocks[std::size_t(i)].words;
         m_total.characters -= m_blocks[std::size_t(i)].characters;
     }
     std::vector<TextCounts> fresh;
-    fresh.reserve(std::size_t(lastNumber - firstNumber + 1));
-    for (QTextBlock block = first; block.isValid() && block.blockNumber() <= lastNumber;
+    fresh.reserve(std::size_t(span->count()));
+    for (QTextBlock block = span->first; block.isValid() && block.blockNumber() <= span->lastNumber;
          block = block.next()) {
         fresh.push_back(countBlock(block));
         m_total += fresh.back();
     }
-    const auto begin = m_blocks.begin() + firstNumber;
-    m_blocks.erase(begin, m_blocks.begin() + oldLast + 1);
-    m_blocks.insert(m_blocks.begin() + firstNumber, fresh.begin(), fresh.end());
+    replaceParagraphs(m_blocks, *span, std::move(fresh));
     Q_EMIT changed();
 }
 

@@ -1,5 +1,6 @@
 #include "editor/RichTextBox.h"
 
+#include "editor/HeadingCommands.h"
 #include "editor/PlainText.h"
 #include "editor/RtfWriter.h"
 #include "editor/WholeFileWrite.h"
@@ -403,6 +404,29 @@ bool RichTextBox::event(QEvent *event)
         }
     }
     return QTextEdit::event(event);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent *event)
+{
+    // Enter at the end of a heading starts body text, as a writer expects after a heading;
+    // Qt would give the new paragraph the heading's format. One Undo takes the new paragraph
+    // back.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !isReadOnly()) {
+        QTextCursor cursor = textCursor();
+        if (!cursor.hasSelection() && cursor.atBlockEnd()
+            && cursor.blockFormat().headingLevel() > 0) {
+            cursor.beginEditBlock();
+            cursor.insertBlock();
+            applyParagraphStyle(cursor, paragraphStyle(ParagraphStyleId::Normal));
+            cursor.endEditBlock();
+            setTextCursor(cursor);
+            ensureCursorVisible();
+            event->accept();
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 QMimeData *RichTextBox::createMimeDataFromSelection() const

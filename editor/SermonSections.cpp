@@ -1,5 +1,6 @@
 #include "editor/SermonSections.h"
 
+#include "editor/ParagraphSpan.h"
 #include "editor/StudyNotes.h"
 
 #include "scripture/ReferenceScanner.h"
@@ -17,10 +18,13 @@ ParagraphFacts factsOf(const QTextBlock &block)
     const QString text = block.text();
     const QTextBlockFormat format = block.blockFormat();
     ParagraphFacts facts { .headingLevel = format.headingLevel(),
+                           .title = {},
                            .style = paragraphStyleOf(format).id,
                            // A study note is not preached: it counts for no words and no time.
                            .counts = isStudyNote(format) ? TextCounts {} : countText(text),
                            .references = {} };
+    if (facts.headingLevel > 0)
+        facts.title = text.simplified();
     // Most paragraphs hold no digit, and a reference always does: the scan is skipped.
     if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })) {
         for (const scripture::FoundReference &found : scripture::findReferences(text))
@@ -29,8 +33,7 @@ ParagraphFacts factsOf(const QTextBlock &block)
     return facts;
 }
 
-std::vector<Section> sectionsOf(const std::vector<ParagraphFacts> &facts,
-                                const QTextDocument &document)
+std::vector<Section> sectionsOf(const std::vector<ParagraphFacts> &facts)
 {
     std::vector<Section> sections;
     std::vector<int> open; // the sections enclosing the paragraph, innermost last
@@ -57,7 +60,7 @@ std::vector<Section> sectionsOf(const std::vector<ParagraphFacts> &facts,
             section.ownEnd = -1;
             section.parent = open.empty() ? -1 : open.back();
             section.depth = int(open.size());
-            section.title = document.findBlockByNumber(n).text().simplified();
+            section.title = paragraph.title;
             open.push_back(int(sections.size()));
             sections.push_back(std::move(section));
         }
@@ -77,16 +80,20 @@ std::vector<Section> sectionsOf(const QTextDocument &document)
     facts.reserve(std::size_t(document.blockCount()));
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         facts.push_back(factsOf(block));
-    return sectionsOf(facts, document);
+    return sectionsOf(facts);
 }
 
 std::vector<Section> headingsOf(const QTextDocument &document)
 {
     std::vector<ParagraphFacts> facts(std::size_t(document.blockCount()));
     int n = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next(), ++n)
-        facts[std::size_t(n)].headingLevel = block.blockFormat().headingLevel();
-    return sectionsOf(facts, document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next(), ++n) {
+        ParagraphFacts &paragraph = facts[std::size_t(n)];
+        paragraph.headingLevel = block.blockFormat().headingLevel();
+        if (paragraph.headingLevel > 0)
+            paragraph.title = block.text().simplified();
+    }
+    return sectionsOf(facts);
 }
 
 int sectionHolding(const std::vector<Section> &sections, int paragraph)
@@ -117,7 +124,7 @@ SermonSections::SermonSections(QTextDocument &document, QObject *parent)
 const std::vector<Section> &SermonSections::sections() const
 {
     if (m_stale && m_document) {
-        m_sections = sectionsOf(m_paragraphs, *m_document);
+        m_sections = sectionsOf(m_paragraphs);
         m_stale = false;
     }
     return m_sections;
@@ -143,39 +150,17 @@ void SermonSections::refreshAll()
 
 void SermonSections::contentsChanged(int position, int /*removed*/, int added)
 {
-    const QTextDocument &document = *m_document;
-    const int blockCount = document.blockCount();
-    const auto oldCount = qsizetype(m_paragraphs.size());
-    // As in DocumentCounter: the paragraphs from the one holding `position` to the one
-    // holding the end of the new text replace as many old ones as the document now has fewer
-    // or more in all.
-    QTextBlock first = document.findBlock(position);
-    if (!first.isValid())
-        first = document.lastBlock();
-    QTextBlock last = document.findBlock(position + added);
-    if (!last.isValid())
-        last = document.lastBlock();
-    const int firstNumber = first.blockNumber();
-    const int lastNumber = std::max(firstNumber, last.blockNumber());
-    const qsizetype oldLast = lastNumber + (oldCount - blockCount);
-    if (firstNumber > oldCount || oldLast < firstNumber - 1 || oldLast >= oldCount) {
+    const std::optional<ParagraphSpan> span =
+        changedParagraphs(*m_document, int(m_paragraphs.size()), position, added);
+    if (!span) {
         refreshAll();
     } else {
         std::vector<ParagraphFacts> fresh;
-        fresh.reserve(std::size_t(lastNumber - firstNumber + 1));
-        for (QTextBlock block = first; block.isValid() && block.blockNumber() <= lastNumber;
-             block = block.next())
+        fresh.reserve(std::size_t(span->count()));
+        for (QTextBlock block = span->first;
+             block.isValid() && block.blockNumber() <= span->lastNumber; block = block.next())
             fresh.push_back(factsOf(block));
-        const auto begin = m_paragraphs.begin() + firstNumber;
-        if (qsizetype(fresh.size()) == oldLast - firstNumber + 1) {
-            // Typing within paragraphs: nothing after them moves.
-            std::move(fresh.begin(), fresh.end(), begin);
-        } else {
-            m_paragraphs.erase(begin, m_paragraphs.begin() + oldLast + 1);
-            m_paragraphs.insert(m_paragraphs.begin() + firstNumber,
-                                std::make_move_iterator(fresh.begin()),
-                                std::make_move_iterator(fresh.end()));
-        }
+        replaceParagraphs(m_paragraphs, *span, std::move(fresh));
     }
     m_stale = true;
     Q_EMIT changed();

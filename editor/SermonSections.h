@@ -21,6 +21,7 @@ namespace editor {
 struct ParagraphFacts
 {
     int headingLevel = 0;
+    QString title; // a heading's text, its spaces simplified; empty for other paragraphs
     ParagraphStyleId style = ParagraphStyleId::Normal;
     TextCounts counts;
     QList<scripture::ScriptureReference> references;
@@ -47,8 +48,7 @@ struct Section
 
 // The sections of a document in document order (a tree walked depth first). Text before the
 // first heading belongs to no section. `facts` has one entry per paragraph.
-std::vector<Section> sectionsOf(const std::vector<ParagraphFacts> &facts,
-                                const QTextDocument &document);
+std::vector<Section> sectionsOf(const std::vector<ParagraphFacts> &facts);
 std::vector<Section> sectionsOf(const QTextDocument &document);
 // The same tree without counts or references: what a move needs, without reading the text.
 std::vector<Section> headingsOf(const QTextDocument &document);

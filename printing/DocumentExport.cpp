@@ -1,10 +1,13 @@
 #include "printing/DocumentExport.h"
 
+#include "printing/OpenDocumentHeadings.h"
+
 #include <QBuffer>
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 
@@ -42,8 +45,14 @@ QString exportOpenDocument(const QTextDocument &document, const QString &path)
     QTextDocumentWriter writer(&buffer, "odf");
     if (!writer.write(&document))
         return QStringLiteral("The OpenDocument file could not be made.");
+    // Qt writes headings as plain paragraphs: they are made headings again. A file whose
+    // paragraphs cannot be matched to the document's is written as Qt made it.
+    QList<int> levels;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        levels << block.blockFormat().headingLevel();
+    const QByteArray data = packageWithHeadings(buffer.data(), levels).value_or(buffer.data());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return reason;

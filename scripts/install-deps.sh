@@ -10,6 +10,7 @@ packages=(
     # the spelling check: nuspell and an English Hunspell dictionary
     libnuspell-dev hunspell-en-us
     libdtl-dev                                 # word comparison of sermon versions (header only)
+    libzip-dev                                 # the headings added to OpenDocument exports
     # fonts with the design's metrics
     fonts-liberation2 fonts-dejavu-core
     # the reference-data builder and the public-domain texts it reads

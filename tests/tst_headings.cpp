@@ -1,5 +1,6 @@
 #include "editor/HeadingCommands.h"
 #include "editor/ParagraphStyles.h"
+#include "editor/RichTextBox.h"
 #include "editor/RtfReader.h"
 #include "editor/RtfWriter.h"
 
@@ -170,6 +171,28 @@ private Q_SLOTS:
         editor::applyParagraphStyle(cursor, editor::paragraphStyle(ParagraphStyleId::Heading1));
         cursor.insertText(QStringLiteral("New point"));
         QCOMPARE(paragraphAt(document, 3), (Paragraph { .level = 1, .bold = true, .points = 16 }));
+    }
+
+    // Enter at the end of a heading starts body text in the normal look; one Undo takes the
+    // new paragraph back.
+    void enterAfterHeadingStartsNormalText()
+    {
+        editor::RichTextBox box;
+        fill(*box.document());
+        applyStyle(*box.document(), 0, 0, ParagraphStyleId::Heading1);
+        const QString before = box.document()->toHtml();
+        QTextCursor end(box.document()->firstBlock());
+        end.movePosition(QTextCursor::EndOfBlock);
+        box.setTextCursor(end);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClicks(&box, QStringLiteral("Grace"));
+        QCOMPARE(box.document()->findBlockByNumber(1).text(), QStringLiteral("Grace"));
+        QCOMPARE(paragraphAt(*box.document(), 0),
+                 (Paragraph { .level = 1, .bold = true, .points = 16 }));
+        QCOMPARE(paragraphAt(*box.document(), 1), Paragraph {});
+        box.document()->undo(); // the typing
+        box.document()->undo(); // the new paragraph
+        QCOMPARE(box.document()->toHtml(), before);
     }
 
     void rtfRoundTripKeepsHeadings()

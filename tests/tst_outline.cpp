@@ -121,10 +121,14 @@ private Q_SLOTS:
         QCOMPARE(m_main->RichTextBox1->textCursor().block().text(),
                  QStringLiteral("The Law Entered"));
 
-        // Typing in a section changes its count at once.
+        // Typing in a section changes its count at once; typed into the heading, its entry
+        // is renamed where it is, the tree not made anew.
+        const QTreeWidgetItem *entry = outline->topLevelItem(1);
         QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("Moreover "));
         QTRY_COMPARE(outline->topLevelItem(1)->child(0)->text(0),
                      QStringLiteral("Galatians 3:24 · 11 words · 0 min"));
+        QCOMPARE(outline->topLevelItem(1), entry);
+        QCOMPARE(entry->text(0), QStringLiteral("Moreover The Law Entered"));
     }
 
     // Alt+Shift+Down in the composition area and Alt+Shift+Up in the outline move the

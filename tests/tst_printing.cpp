@@ -1,4 +1,5 @@
 #include "printing/DocumentExport.h"
+#include "printing/OpenDocumentHeadings.h"
 #include "printing/PagePrinter.h"
 
 #include <QFile>
@@ -167,6 +168,63 @@ private Q_SLOTS:
         cursor.setPosition(int(read.toPlainText().indexOf(QLatin1String("Good"))) + 1);
         QVERIFY(cursor.charFormat().fontWeight() > QFont::Normal);
         QCOMPARE(cursor.charFormat().fontPointSize(), 18.0);
+    }
+
+    // Qt writes headings as plain paragraphs; the export makes them headings that LibreOffice
+    // reads as such (it writes them back as heading elements of their levels).
+    void exportedHeadingsAreHeadingsInLibreOffice()
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice is not installed");
+        QTextDocument document;
+        writeSermon(document, 4);
+        for (const auto &[paragraph, level] : { std::pair { 0, 1 }, { 2, 2 }, { 4, 3 } }) {
+            QTextBlockFormat heading;
+            heading.setHeadingLevel(level);
+            QTextCursor(document.findBlockByNumber(paragraph)).mergeBlockFormat(heading);
+        }
+        const QString path = m_dir.filePath(QStringLiteral("points.odt"));
+        QCOMPARE(printing::exportOpenDocument(document, path), QString());
+        QTemporaryDir profile;
+        run(soffice,
+            { QStringLiteral("-env:UserInstallation=file://") + profile.path(),
+              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("fodt"),
+              QStringLiteral("--outdir"), m_dir.path(), path });
+        QFile flat(m_dir.filePath(QStringLiteral("points.fodt")));
+        QVERIFY(flat.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(flat.readAll());
+        const QRegularExpression headingElement(
+            QStringLiteral("<text:h [^>]*text:outline-level=\"(\\d)\"[^>]*>(.*?)</text:h>"));
+        QStringList headings;
+        for (const QRegularExpressionMatch &match : headingElement.globalMatch(xml))
+            headings << match.captured(1) + u' '
+                    + match.captured(2).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        QCOMPARE(headings,
+                 (QStringList { QStringLiteral("1 The Good Shepherd"),
+                                QStringLiteral("2 ") + document.findBlockByNumber(2).text(),
+                                QStringLiteral("3 ") + document.findBlockByNumber(4).text() }));
+        QCOMPARE(xml.count(QLatin1String("<text:p ")), 2); // the two paragraphs of body text
+    }
+
+    // The headings are added only where the file's paragraphs match the document's.
+    void headingsNeedParagraphsThatMatch()
+    {
+        const QByteArray content = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0">
+<office:automatic-styles><style:style style:name="p1" style:family="paragraph"/><style:style style:name="p2" style:family="paragraph"/></office:automatic-styles>
+<office:body><office:text><text:p text:style-name="p2">Point</text:p><text:p text:style-name="p1">Body</text:p></office:text></office:body>
+</office:document-content>)";
+        const std::optional<QByteArray> marked = printing::contentWithHeadings(content, { 2, 0 });
+        QVERIFY(marked.has_value());
+        QVERIFY2(marked->contains(
+                     R"(<text:h text:style-name="p2" text:outline-level="2">Point</text:h>)"),
+                 marked->constData());
+        QVERIFY(marked->contains(
+            R"(<style:style style:name="p2" style:family="paragraph" style:parent-style-name="Heading_20_2")"));
+        QVERIFY(marked->contains(R"(<text:p text:style-name="p1">Body</text:p>)"));
+        QVERIFY(!printing::contentWithHeadings(content, { 2 }).has_value());
+        QVERIFY(!printing::contentWithHeadings(content, { 2, 0, 0 }).has_value());
     }
 
     void exportToAnUnwritablePlaceSaysWhy()

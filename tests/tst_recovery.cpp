@@ -3,6 +3,7 @@
 #include "app/SermonRecovery.h"
 #include "app/frmMain.h"
 #include "editor/DocumentSnapshot.h"
+#include "editor/HeadingCommands.h"
 #include "editor/RichTextBox.h"
 #include "platform/SessionEnd.h"
 #include "recovery/RecoveryFolder.h"
@@ -317,6 +318,53 @@ private Q_SLOTS:
         QVERIFY2(saved.startsWith(savedStart), saved.left(40).constData());
         QVERIFY(saved.contains("amen"));
         QVERIFY(saved.contains("Good Shepherd"));
+    }
+
+    // The recovery file keeps the sermon's headings: the recovered sermon has its points and
+    // their levels back, in their look.
+    void recoveredSermonKeepsItsHeadings()
+    {
+        editor::RichTextBox *box = m_main->RichTextBox1;
+        const auto point = [box](const QString &title, editor::ParagraphStyleId level) {
+            QTest::keyClicks(box, title);
+            editor::applyParagraphStyle(box->textCursor(), editor::paragraphStyle(level));
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        point(QStringLiteral("Grace that saves"), editor::ParagraphStyleId::Heading1);
+        QTest::keyClicks(box, QStringLiteral("By grace are ye saved."));
+        QTest::keyClick(box, Qt::Key_Return);
+        point(QStringLiteral("Not of works"), editor::ParagraphStyleId::Heading2);
+        point(QStringLiteral("Grace that keeps"), editor::ParagraphStyleId::Heading3);
+        QTest::keyClicks(box, QStringLiteral("Amen."));
+        const QString own = m_main->recovery().folder()->ownPath();
+        QTRY_VERIFY([&] {
+            m_main->recovery().waitForDisk();
+            const auto written = RecoveryFolder::read(own);
+            return written && written->html.contains(QLatin1String("Amen."));
+        }());
+        const auto written = RecoveryFolder::read(own);
+        QVERIFY(written);
+
+        closeMainWindow();
+        init();
+        const QString left = leaveBehind(written->documentFile, written->html, 1, written->format);
+        dialogs().expectMessage(question(left), 36, QStringLiteral("Vesperline"), platform::vbYes);
+        m_main->RecoverSermons();
+        verifyPrompts();
+        const QTextDocument &recovered = *m_main->RichTextBox1->document();
+        QList<int> levels;
+        for (QTextBlock block = recovered.begin(); block.isValid(); block = block.next())
+            levels << block.blockFormat().headingLevel();
+        QCOMPARE(levels, (QList<int> { 1, 0, 2, 3, 0 }));
+        QCOMPARE(recovered.toPlainText(),
+                 QStringLiteral("Grace that saves\nBy grace are ye saved.\nNot of works\n"
+                                "Grace that keeps\nAmen."));
+        const QTextCharFormat heading = recovered.firstBlock().begin().fragment().charFormat();
+        QVERIFY(heading.fontWeight() > QFont::Normal);
+        QCOMPARE(heading.fontPointSize(),
+                 editor::paragraphStyle(editor::ParagraphStyleId::Heading1).points);
+        QVERIFY(recovered.lastBlock().begin().fragment().charFormat().fontWeight()
+                <= QFont::Normal);
     }
 
     void anOldRecoveryFileIsStillRead()

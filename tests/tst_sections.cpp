@@ -173,6 +173,15 @@ private Q_SLOTS:
         cursor.insertText(QStringLiteral("one\ntwo Jn 1:1\nthree"));
         check();
         QCOMPARE(kept.sectionAt(cursor.position()), int(kept.sections().size()) - 1);
+        // A move is one change over both sections (at the document's end, with a paragraph
+        // lent and taken back), and so is its Undo.
+        QVERIFY(editor::moveSection(document, kept.sections(), 0, SectionMove::Down) >= 0);
+        check();
+        const int last = int(kept.sections().size()) - 1;
+        QVERIFY(editor::moveSection(document, kept.sections(), last, SectionMove::Up) >= 0);
+        check();
+        document.undo();
+        check();
     }
 
     void movingSections_data()
