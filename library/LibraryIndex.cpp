@@ -1,6 +1,7 @@
 #include "library/LibraryIndex.h"
 
 #include "library/SermonFile.h"
+#include "reference/SqliteValues.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +14,9 @@
 #include <sqlite3.h>
 
 namespace library {
+
+using reference::bindText;
+using reference::columnText;
 
 namespace {
 
@@ -49,18 +53,6 @@ CREATE TABLE IF NOT EXISTS sermon_passages(
 CREATE INDEX IF NOT EXISTS sermon_passages_by_first ON sermon_passages(first, last);
 CREATE INDEX IF NOT EXISTS sermon_passages_by_sermon ON sermon_passages(sermon);
 )sql";
-
-QString columnText(sqlite3_stmt *statement, int column)
-{
-    return QString::fromUtf8(
-        reinterpret_cast<const char *>(sqlite3_column_text(statement, column)));
-}
-
-void bindText(sqlite3_stmt *statement, int index, const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
 
 bool execute(sqlite3 *db, const char *sql)
 {

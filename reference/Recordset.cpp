@@ -1,26 +1,11 @@
 #include "reference/Recordset.h"
 
 #include "reference/SqlText.h"
+#include "reference/SqliteValues.h"
 
 #include <QStringList>
 
 namespace reference {
-
-namespace {
-
-QString columnText(sqlite3_stmt *statement, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                             sqlite3_column_bytes(statement, column));
-}
-
-void bindText(sqlite3_stmt *statement, int parameter, const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, parameter, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-} // namespace
 
 Recordset::Recordset(sqlite3 *db, QString table, std::function<void()> currentChanged)
     : m_db(db)

@@ -3,6 +3,7 @@
 #include "reference/ReferenceDatabase.h"
 #include "reference/SearchTables.h"
 #include "reference/SqlText.h"
+#include "reference/SqliteValues.h"
 #include "scripture/BibleRecords.h"
 
 #include <QHash>
@@ -10,6 +11,8 @@
 #include <sqlite3.h>
 
 namespace searchall {
+
+using reference::columnText;
 
 namespace {
 
@@ -28,12 +31,6 @@ reference::SqliteDatabase openReadOnly(const QString &path, const QByteArray &ta
     if (!reference::prepareStatement(db.get(), sql.constData()))
         return {};
     return db;
-}
-
-QString columnText(sqlite3_stmt *statement, int column)
-{
-    return QString::fromUtf8(
-        reinterpret_cast<const char *>(sqlite3_column_text(statement, column)));
 }
 
 // A statement with the query bound as its first value; empty when it cannot be made.
@@ -133,6 +130,7 @@ Group SearchIndex::searchVerses(sqlite3 *db, Source source, const char *verseTab
                                       " (SELECT rowid AS id, rank FROM ")
         + searchTable + " WHERE " + searchTable + " MATCH ?1 ORDER BY rank LIMIT ?2) AS hit JOIN "
         + verseTable
+        // The rowid is the verse's scripture::verseKey, taken apart again.
         + " AS v ON v.book = hit.id / 1000000 AND v.chapter = hit.id / 1000 % 1000"
           "  AND v.verse = hit.id % 1000"
           " ORDER BY hit.rank";

@@ -2,36 +2,23 @@
 
 #include "reference/SearchTables.h"
 #include "reference/Sources.h"
+#include "reference/SqliteValues.h"
 
 #include <sqlite3.h>
 
 namespace study {
 
+using reference::columnText;
+
 namespace {
 
 namespace tables = reference::searchtables;
 
-qint64 verseNumber(const scripture::VerseId &id)
-{
-    return qint64(id.book) * 1000000 + id.chapter * 1000 + id.verse;
-}
-
-scripture::VerseId verseOf(qint64 number)
-{
-    return { int(number / 1000000), int(number / 1000 % 1000), int(number % 1000) };
-}
-
-QString columnText(sqlite3_stmt *statement, int column)
-{
-    return QString::fromUtf8(
-        reinterpret_cast<const char *>(sqlite3_column_text(statement, column)));
-}
-
 // Binds the passage as ?1 and ?2, its first and last verse as numbers.
 void bindRange(sqlite3_stmt *statement, const scripture::ScriptureReference &passage)
 {
-    sqlite3_bind_int64(statement, 1, verseNumber(passage.first));
-    sqlite3_bind_int64(statement, 2, verseNumber(passage.last));
+    sqlite3_bind_int64(statement, 1, scripture::verseKey(passage.first));
+    sqlite3_bind_int64(statement, 2, scripture::verseKey(passage.last));
 }
 
 // Binds the passage as ?1 to ?6: book, chapter and verse of its first verse, then its last.
@@ -143,8 +130,8 @@ CommentarySection StudyStore::sectionFrom(sqlite3_stmt *row) const
     CommentarySection section;
     section.record = sqlite3_column_int64(row, 0);
     section.kind = CommentarySection::Kind(sqlite3_column_int(row, 1));
-    section.first = verseOf(sqlite3_column_int64(row, 2));
-    section.last = verseOf(sqlite3_column_int64(row, 3));
+    section.first = scripture::verseOfKey(sqlite3_column_int64(row, 2));
+    section.last = scripture::verseOfKey(sqlite3_column_int64(row, 3));
     section.heading = columnText(row, 4);
     section.text = columnText(row, 5);
     section.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -5,7 +5,9 @@
 
 #include "reference/SearchTables.h"
 #include "reference/SqliteHandle.h"
+#include "reference/SqliteValues.h"
 #include "scripture/Books.h"
+#include "scripture/ScriptureReference.h"
 #include "study/Commentary.h"
 #include "study/WebText.h"
 #include "sword/StudyModules.h"
@@ -21,11 +23,6 @@ namespace {
 
 namespace tables = reference::searchtables;
 using namespace tools::study;
-
-qint64 verseNumber(int book, int chapter, int verse)
-{
-    return qint64(book) * 1000000 + chapter * 1000 + verse;
-}
 
 int verseCount(int book, int chapter)
 {
@@ -99,12 +96,6 @@ private:
     reference::SqliteDatabase m_db;
 };
 
-void bindText(const reference::SqliteStatement &statement, int index, const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement.get(), index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
 void addWebVerses(Tables &database, const QList<WebVerse> &verses)
 {
     database.exec(tables::createVerses(tables::webVerses));
@@ -118,7 +109,7 @@ void addWebVerses(Tables &database, const QList<WebVerse> &verses)
         sqlite3_bind_int(row.get(), 1, each.key.book);
         sqlite3_bind_int(row.get(), 2, each.key.chapter);
         sqlite3_bind_int(row.get(), 3, each.key.verse);
-        bindText(row, 4, each.text.isEmpty() ? each.absentReason : each.text);
+        reference::bindText(row.get(), 4, each.text.isEmpty() ? each.absentReason : each.text);
         database.step(row);
     }
 }
@@ -132,10 +123,12 @@ void addRanges(Tables &database, const QList<CommentarySection> &sections)
     for (const CommentarySection &section : sections) {
         sqlite3_bind_int64(range.get(), 1, ++id);
         sqlite3_bind_int(range.get(), 2, int(section.kind));
-        sqlite3_bind_int64(range.get(), 3,
-                           verseNumber(section.book, section.firstChapter, section.firstVerse));
-        sqlite3_bind_int64(range.get(), 4,
-                           verseNumber(section.book, section.lastChapter, section.lastVerse));
+        sqlite3_bind_int64(
+            range.get(), 3,
+            scripture::verseKey({ section.book, section.firstChapter, section.firstVerse }));
+        sqlite3_bind_int64(
+            range.get(), 4,
+            scripture::verseKey({ section.book, section.lastChapter, section.lastVerse }));
         database.step(range);
     }
     database.exec(QByteArray("CREATE INDEX CommentaryFirst ON ") + tables::commentaryRanges

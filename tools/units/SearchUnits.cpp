@@ -5,8 +5,10 @@
 #include "reference/Sources.h"
 #include "reference/SqlText.h"
 #include "reference/SqliteHandle.h"
+#include "reference/SqliteValues.h"
 #include "scripture/BibleText.h"
 #include "scripture/Books.h"
+#include "scripture/ScriptureReference.h"
 
 #include <QList>
 
@@ -14,15 +16,11 @@
 
 namespace tools {
 
+using reference::columnText;
+
 namespace {
 
 namespace tables = reference::searchtables;
-
-QString columnText(sqlite3_stmt *statement, int column)
-{
-    return QString::fromUtf8(
-        reinterpret_cast<const char *>(sqlite3_column_text(statement, column)));
-}
 
 class Database
 {
@@ -110,9 +108,9 @@ void addWebVerseSearch(Database &database)
                              .arg(QLatin1String(tables::webVerseSearch)));
     while (sqlite3_step(verses.get()) == SQLITE_ROW) {
         sqlite3_bind_int64(index.get(), 1,
-                           qint64(sqlite3_column_int(verses.get(), 0)) * 1000000
-                               + sqlite3_column_int(verses.get(), 1) * 1000
-                               + sqlite3_column_int(verses.get(), 2));
+                           scripture::verseKey({ sqlite3_column_int(verses.get(), 0),
+                                                 sqlite3_column_int(verses.get(), 1),
+                                                 sqlite3_column_int(verses.get(), 2) }));
         const QString words = columnText(verses.get(), 3);
         bind(index, 2, words);
         database.step(index);
@@ -144,8 +142,7 @@ void addVerses(Database &database)
             sqlite3_bind_int(verse.get(), 3, id.verse);
             bind(verse, 4, words);
             database.step(verse);
-            sqlite3_bind_int64(index.get(), 1,
-                               qint64(id.book) * 1000000 + id.chapter * 1000 + id.verse);
+            sqlite3_bind_int64(index.get(), 1, scripture::verseKey(id));
             bind(index, 2, words);
             database.step(index);
             ++counted[id.book - 1][id.chapter - 1];
