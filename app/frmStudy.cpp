@@ -29,21 +29,11 @@ const QString kDash = QStringLiteral("\u2014 ");
 // What a block of a tab's document holds, kept in its block format for the selection.
 enum BlockProperty {
     Role = QTextFormat::UserProperty + 1,
-    Verse, // book * 1000000 + chapter * 1000 + verse
+    Verse, // scripture::verseKey
     LabelLength, // the characters of the block's label before its text
     SectionHeading, // the commentary section a paragraph belongs to
 };
 enum BlockRole { Heading = 1, KjvLine, WebLine, CommentaryParagraph };
-
-qint64 verseNumber(const scripture::VerseId &id)
-{
-    return qint64(id.book) * 1000000 + id.chapter * 1000 + id.verse;
-}
-
-scripture::VerseId verseOf(qint64 number)
-{
-    return { int(number / 1000000), int(number / 1000 % 1000), int(number % 1000) };
-}
 
 QTextCharFormat labelFormat()
 {
@@ -86,7 +76,7 @@ void addLine(QTextCursor &cursor, BlockRole role, const scripture::VerseId &id,
 {
     QTextBlockFormat block;
     block.setProperty(Role, int(role));
-    block.setProperty(Verse, verseNumber(id));
+    block.setProperty(Verse, scripture::verseKey(id));
     block.setProperty(LabelLength, int(label.size()));
     block.setTopMargin(role == KjvLine && !first ? 8 : 0);
     if (first)
@@ -314,7 +304,7 @@ SourcedPassage frmStudy::selectedPassage() const
         const QString text = selectedText(block, from, to).trimmed();
         if (text.isEmpty())
             continue;
-        const scripture::VerseId id = verseOf(format.property(Verse).toLongLong());
+        const scripture::VerseId id = scripture::verseOfKey(format.property(Verse).toLongLong());
         switch (format.property(Role).toInt()) {
         case WebLine:
             webLines << text;

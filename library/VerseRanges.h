@@ -10,12 +10,8 @@
 
 namespace library {
 
-// A verse as one number that sorts in Bible order: book * 1,000,000 + chapter * 1,000 + verse.
-// Runs of verses are then plain number ranges, which the index stores and compares.
-constexpr int verseKey(const scripture::VerseId &verse)
-{
-    return verse.book * 1'000'000 + verse.chapter * 1'000 + verse.verse;
-}
+// Runs of verses are plain ranges of verse keys, which the index stores and compares.
+using scripture::verseKey;
 
 // Verses `first` to `last` as verse keys, both included.
 struct VerseRange

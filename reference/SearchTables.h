@@ -8,7 +8,7 @@
 namespace reference::searchtables {
 
 // bible.mdb: one row a verse, and a contentless full-text index over the verse text whose
-// rowid names the verse (book * 1000000 + chapter * 1000 + verse).
+// rowid names the verse (scripture::verseKey: book * 1000000 + chapter * 1000 + verse).
 inline constexpr char verses[] = "Verses";
 inline constexpr char verseSearch[] = "VerseSearch";
 // The other three: dictionary entries, single quotations, sermon paragraphs, each naming the

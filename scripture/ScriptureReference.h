@@ -19,6 +19,19 @@ struct VerseId
     auto operator<=>(const VerseId &) const = default;
 };
 
+// A verse as one number that sorts in the order of the Bible: book * 1,000,000 + chapter *
+// 1,000 + verse. The search indexes name their verse rows by it, and runs of verses become
+// plain number ranges (the commentary's sections, the sermon library's passages).
+constexpr int verseKey(const VerseId &verse)
+{
+    return verse.book * 1'000'000 + verse.chapter * 1'000 + verse.verse;
+}
+
+constexpr VerseId verseOfKey(qint64 key)
+{
+    return { int(key / 1'000'000), int(key / 1'000 % 1'000), int(key % 1'000) };
+}
+
 // A run of verses from `first` to `last`, both included; the two may lie in different books
 // ("Judges 21:1-Ruth 1:22"). `wholeChapter` says the reader named whole chapters ("Psalms
 // 23", "John 3-4", "2 Samuel 23-1 Kings 1"); first and last then hold their first and last

@@ -2,6 +2,7 @@
 
 #include "reference/DatabaseWriter.h"
 #include "reference/SearchTables.h"
+#include "scripture/ScriptureReference.h"
 
 #include <QDir>
 
@@ -107,7 +108,7 @@ bool addVerses(const QString &path, const QList<FixtureVerse> &verses)
         bind(verseRow.get(), 4, verse.text);
         // The index's rowid names the verse, as the builder numbers it.
         sqlite3_bind_int64(index.get(), 1,
-                           qint64(verse.book) * 1000000 + verse.chapter * 1000 + verse.verse);
+                           scripture::verseKey({ verse.book, verse.chapter, verse.verse }));
         bind(index.get(), 2, verse.text);
         if (!step(verseRow.get()) || !step(index.get()))
             return false;
