@@ -2,6 +2,7 @@
 
 #include "reference/DatabaseWriter.h"
 
+#include <QFile>
 #include <QString>
 
 #include <stdexcept>
@@ -23,6 +24,16 @@ inline void checkWritten(bool ok, const reference::DatabaseWriter &database)
 {
     if (!ok)
         throw std::runtime_error(database.error().toStdString());
+}
+
+// The whole of a UTF-8 text file of the data folder; throws when it cannot be read.
+inline QString readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace tools

@@ -40,15 +40,6 @@ QStringList distinctKeysStartingWith(const QStringList &keys, const QStringList 
     return chosen;
 }
 
-QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
-    return QString::fromUtf8(file.readAll());
-}
-
 } // namespace
 
 void buildDictionary(const QString &outFile, const QString &dataDir)

@@ -25,15 +25,6 @@ namespace {
 
 using namespace quotes;
 
-QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
-    return QString::fromUtf8(file.readAll());
-}
-
 [[noreturn]] void refuse(const QString &key, const QString &why)
 {
     throw std::runtime_error(

@@ -36,15 +36,6 @@ const QHash<QString, QString> &sermonFiles()
     return files;
 }
 
-QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
-    return QString::fromUtf8(file.readAll());
-}
-
 } // namespace
 
 void buildSermons(const QString &outFile, const QString &dataDir)

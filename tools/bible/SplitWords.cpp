@@ -1,5 +1,7 @@
 #include "bible/SplitWords.h"
 
+#include "DecisionLines.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -58,31 +60,29 @@ SplitWordDecisions SplitWordDecisions::parse(const QString &text)
         QStringLiteral("^(join|keep)\\s+(\\p{L}+)\\s+(\\p{L}+)\\s*(?::\\s*(.*\\S))?\\s*$"));
     static const QRegularExpression verse(QStringLiteral("^\\S.* [0-9]+:[0-9]+$"));
     SplitWordDecisions decisions;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const DecisionLine &decision : decisionLines(text)) {
+        const QString &line = decision.text;
         const auto match = rulePattern.match(line);
         if (!match.hasMatch())
-            refuseLine(i + 1, QStringLiteral("not \"join|keep <first> <second>[: verses]\""));
+            refuseLine(decision.number,
+                       QStringLiteral("not \"join|keep <first> <second>[: verses]\""));
         const Rule rule { match.captured(1) == QLatin1String("join") ? Decision::Join
                                                                      : Decision::Keep,
                           line, false };
         const QString pair = pairKey(match.captured(2), match.captured(3));
         if (match.captured(4).isEmpty()) {
             if (decisions.m_everyVerse.contains(pair))
-                refuseLine(i + 1, QStringLiteral("\"%1\" is decided twice").arg(pair));
+                refuseLine(decision.number, QStringLiteral("\"%1\" is decided twice").arg(pair));
             decisions.m_everyVerse.insert(pair, rule);
             continue;
         }
         for (const QString &each : match.captured(4).split(QLatin1Char(';'))) {
             const QString reference = each.trimmed();
             if (!verse.match(reference).hasMatch())
-                refuseLine(i + 1, QStringLiteral("\"%1\" is not a verse").arg(reference));
+                refuseLine(decision.number, QStringLiteral("\"%1\" is not a verse").arg(reference));
             const QString key = pair + QLatin1Char('|') + reference;
             if (decisions.m_verse.contains(key))
-                refuseLine(i + 1,
+                refuseLine(decision.number,
                            QStringLiteral("\"%1\" in %2 is decided twice").arg(pair, reference));
             decisions.m_verse.insert(key, rule);
         }

@@ -1,5 +1,7 @@
 #include "dictionary/NameRules.h"
 
+#include "DecisionLines.h"
+
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -68,11 +70,8 @@ QList<NameDecision> parseNameDecisions(const QString &text)
         QStringLiteral("^(?:(meaning|description|spelling|name) +([HG]\\d+) +|(verse) +)([^:|]+?): "
                        "*(.*?) *\\| *(.+)$"));
     QList<NameDecision> decisions;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const DecisionLine &read : decisionLines(text)) {
+        const QString &line = read.text;
         const QRegularExpressionMatch match = form.match(line);
         const bool verse = match.hasCaptured(3) && !match.captured(3).isEmpty();
         const bool needsText = verse || match.captured(1) == QLatin1String("spelling")
@@ -82,7 +81,7 @@ QList<NameDecision> parseNameDecisions(const QString &text)
                 QStringLiteral("bible-names.txt line %1: expected \"meaning|description <number> "
                                "<name>: <text> | <reason>\" or \"verse <name>: <reference> | "
                                "<reason>\"")
-                    .arg(i + 1)
+                    .arg(read.number)
                     .toStdString());
         NameDecision decision;
         decision.kind = verse                                   ? NameDecision::Kind::Verse
@@ -94,7 +93,7 @@ QList<NameDecision> parseNameDecisions(const QString &text)
         decision.spelling = match.captured(4);
         decision.text = match.captured(5);
         decision.reason = match.captured(6);
-        decision.line = i + 1;
+        decision.line = read.number;
         decisions.append(decision);
     }
     return decisions;

@@ -1,5 +1,7 @@
 #include "dictionary/OutlineDecisions.h"
 
+#include "DecisionLines.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -136,11 +138,8 @@ QList<OutlineDecision> parseOutlineDecisions(const QString &text)
         "^(under|heading|rename|keep) +([^|]+?) *\\| *([^|]+?) *\\| *(?:([^|]+?) *\\| *)?"
         "([^|]+)$"));
     QList<OutlineDecision> decisions;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const DecisionLine &decision : decisionLines(text)) {
+        const QString &line = decision.text;
         const QRegularExpressionMatch match = form.match(line);
         const QString kind = match.captured(1);
         const bool wellFormed = match.hasMatch()
@@ -152,14 +151,14 @@ QList<OutlineDecision> parseOutlineDecisions(const QString &text)
                                "<osisRef> | <heading> | <reason>\", \"rename <HEADWORD> | "
                                "<heading> | <heading> | <reason>\" or \"keep <HEADWORD> | "
                                "<heading> | <reason>\"")
-                    .arg(i + 1)
+                    .arg(decision.number)
                     .toStdString());
         decisions.append({ kind == QLatin1String("under")         ? OutlineDecision::Kind::Under
                                : kind == QLatin1String("heading") ? OutlineDecision::Kind::Heading
                                : kind == QLatin1String("rename")  ? OutlineDecision::Kind::Rename
                                                                   : OutlineDecision::Kind::Keep,
                            match.captured(2), match.captured(3), match.captured(4),
-                           match.captured(5), i + 1 });
+                           match.captured(5), decision.number });
     }
     return decisions;
 }

@@ -1,5 +1,7 @@
 #include "dictionary/ReferenceDecisions.h"
 
+#include "DecisionLines.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -12,11 +14,8 @@ QList<ReferenceDecision> parseReferenceDecisions(const QString &text)
     static const QRegularExpression form(QStringLiteral(
         "^(fix|keep|show) +(\\S+)(?: +-> +(\\S+)| +(\\d+-\\d+))?: +(.+?) *\\| *(.+)$"));
     QList<ReferenceDecision> decisions;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const DecisionLine &decision : decisionLines(text)) {
+        const QString &line = decision.text;
         const QRegularExpressionMatch match = form.match(line);
         const QString kind = match.captured(1);
         const bool wellFormed = match.hasMatch()
@@ -29,14 +28,14 @@ QList<ReferenceDecision> parseReferenceDecisions(const QString &text)
                 QStringLiteral("references.txt line %1: expected \"fix <ref> -> <ref>: "
                                "<HEADWORD> | <reason>\", \"keep <ref>: <HEADWORD> | <reason>\" "
                                "or \"show <ref> <first>-<last>: <HEADWORD> | <reason>\"")
-                    .arg(i + 1)
+                    .arg(decision.number)
                     .toStdString());
         decisions.append({ kind == QLatin1String("fix")        ? ReferenceDecision::Kind::Fix
                                : kind == QLatin1String("show") ? ReferenceDecision::Kind::Show
                                                                : ReferenceDecision::Kind::Keep,
                            match.captured(5), match.captured(2),
                            match.hasCaptured(3) ? match.captured(3) : match.captured(4),
-                           match.captured(6), i + 1 });
+                           match.captured(6), decision.number });
     }
     return decisions;
 }

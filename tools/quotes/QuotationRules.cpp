@@ -1,5 +1,7 @@
 #include "quotes/QuotationRules.h"
 
+#include "DecisionLines.h"
+
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -67,16 +69,13 @@ QList<ThinTopic> parseThinTopics(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral("^(.+?) *\\| *(\\d+) *\\| *(.+)$"));
     QList<ThinTopic> topics;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const DecisionLine &decision : decisionLines(text)) {
+        const QString &line = decision.text;
         const QRegularExpressionMatch match = form.match(line);
         if (!match.hasMatch())
             throw std::runtime_error(
                 QStringLiteral("thin-topics.txt line %1: expected \"<key> | <count> | <reason>\"")
-                    .arg(i + 1)
+                    .arg(decision.number)
                     .toStdString());
         topics.append({ match.captured(1), match.captured(2).toInt(), match.captured(3) });
     }
@@ -86,11 +85,8 @@ QList<ThinTopic> parseThinTopics(const QString &text)
 QList<BlockedQuotation> parseBlockedQuotations(const QString &text)
 {
     QList<BlockedQuotation> blocked;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const DecisionLine &decision : decisionLines(text)) {
+        const QString &line = decision.text;
         const qsizetype bar = line.indexOf(QLatin1Char('|'));
         const QString words = bar < 0 ? line : line.left(bar).trimmed();
         const QString reason = bar < 0 ? QString() : line.mid(bar + 1).trimmed();
@@ -98,7 +94,7 @@ QList<BlockedQuotation> parseBlockedQuotations(const QString &text)
             throw std::runtime_error(
                 QStringLiteral("blocked-quotations.txt line %1: expected \"<words> | <reason>\" "
                                "with at least ten letters of words")
-                    .arg(i + 1)
+                    .arg(decision.number)
                     .toStdString());
         blocked.append({ words, reason });
     }
