@@ -3,9 +3,9 @@
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
+#include "editor/TextSearch.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
-#include "search/TextSearch.h"
 #include "widgets/RainButton.h"
 
 #include <QLineEdit>
@@ -29,15 +29,15 @@ void frmMain::findInSet(int set)
     const SearchSet row = searchSet(set);
     if (set == 1 && goToReference(row.box->text()))
         return;
-    if (!search::find(*row.view, row.box->text()))
-        m_windows.services().dialogs.messageBox(search::kNotFoundMessage, platform::vbInformation,
+    if (!editor::find(*row.view, row.box->text()))
+        m_windows.services().dialogs.messageBox(editor::kNotFoundMessage, platform::vbInformation,
                                                 QString());
 }
 
 void frmMain::findNextInSet(int set)
 {
     const SearchSet row = searchSet(set);
-    search::findNext(*row.view, row.box->text(), true);
+    editor::findNext(*row.view, row.box->text(), true);
 }
 
 void frmMain::rnbFind1_Click()
@@ -70,7 +70,7 @@ void frmMain::mnuFindText3_Click()
     rnbFind3->setVisible(true);
     txtTextBox3->setVisible(true);
     rnbFindNext3->setVisible(true);
-    search::findNext(*RichTextBox1, txtTextBox3->text(), false);
+    editor::findNext(*RichTextBox1, txtTextBox3->text(), false);
 }
 
 } // namespace app

@@ -11,11 +11,11 @@
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
+#include "editor/TextSearch.h"
 #include "platform/Fonts.h"
 #include "reference/DataControl.h"
 #include "reference/Sources.h"
 #include "reference/TopicLookup.h"
-#include "search/TextSearch.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -273,7 +273,7 @@ void findProgram(benchmark::State &state)
         QApplication::processEvents();
         switchTopic(p, topics.to);
         state.ResumeTiming();
-        if (!search::find(*p.view, word)) {
+        if (!editor::find(*p.view, word)) {
             state.SkipWithError("Find found nothing");
             break;
         }
@@ -320,7 +320,7 @@ void findLaidOutProgram(benchmark::State &state)
         state.PauseTiming();
         backToTop(*p.view);
         state.ResumeTiming();
-        if (!search::find(*p.view, word)) {
+        if (!editor::find(*p.view, word)) {
             state.SkipWithError("Find found nothing");
             break;
         }
@@ -363,7 +363,7 @@ void findNextProgram(benchmark::State &state)
     int steps = 0;
     for (auto _ : state) {
         const int before = p.view->selStart();
-        search::findNext(*p.view, word, true);
+        editor::findNext(*p.view, word, true);
         p.view->repaint();
         if (p.view->selStart() == before) { // past the last match: start again at the top
             state.PauseTiming();

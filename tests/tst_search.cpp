@@ -3,7 +3,7 @@
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
-#include "search/TextSearch.h"
+#include "editor/TextSearch.h"
 #include "widgets/RainButton.h"
 
 #include <QApplication>
@@ -268,11 +268,11 @@ private Q_SLOTS:
 
     void leadingBlanksAreSpacesOnly()
     {
-        QCOMPARE(search::withoutLeadingBlanks(QStringLiteral("  grace ")),
+        QCOMPARE(editor::withoutLeadingBlanks(QStringLiteral("  grace ")),
                  QStringLiteral("grace "));
-        QCOMPARE(search::withoutLeadingBlanks(QStringLiteral("\t grace")),
+        QCOMPARE(editor::withoutLeadingBlanks(QStringLiteral("\t grace")),
                  QStringLiteral("\t grace"));
-        QCOMPARE(search::withoutLeadingBlanks(QStringLiteral("   ")), QString());
+        QCOMPARE(editor::withoutLeadingBlanks(QStringLiteral("   ")), QString());
     }
 };
 

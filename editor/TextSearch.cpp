@@ -1,8 +1,8 @@
-#include "search/TextSearch.h"
+#include "editor/TextSearch.h"
 
 #include "editor/RichTextBox.h"
 
-namespace search {
+namespace editor {
 
 QString withoutLeadingBlanks(const QString &text)
 {
@@ -12,7 +12,7 @@ QString withoutLeadingBlanks(const QString &text)
     return text.mid(first);
 }
 
-bool find(editor::RichTextBox &view, const QString &searchBoxText)
+bool find(RichTextBox &view, const QString &searchBoxText)
 {
     const int firstMatch = view.find(withoutLeadingBlanks(searchBoxText));
     view.setFocus();
@@ -22,11 +22,11 @@ bool find(editor::RichTextBox &view, const QString &searchBoxText)
     return secondMatch != -1 || firstMatch != -1;
 }
 
-void findNext(editor::RichTextBox &view, const QString &searchBoxText, bool takeFocus)
+void findNext(RichTextBox &view, const QString &searchBoxText, bool takeFocus)
 {
     if (takeFocus)
         view.setFocus();
     view.find(searchBoxText, view.selStart() + 1);
 }
 
-} // namespace search
+} // namespace editor
