@@ -978,9 +978,14 @@ private:
         return -1;
     }
     static bool isSpecial(char c) { return c == '{' || c == '}' || c == '\\'; }
-    // Control characters other than the tab are damage, never text: a document cannot keep
-    // them through a save, so a sermon read with them would not read back the same.
-    static bool isControl(char16_t c) { return c < 0x20 && c != u'\t'; }
+    // Characters that are damage, never text: control characters other than the tab, and the
+    // ones a text document keeps for its own objects and frames. A document cannot keep them
+    // through a save, so a sermon read with them would not read back the same.
+    static bool isControl(char16_t c)
+    {
+        return (c < 0x20 && c != u'\t') || c == QChar::ObjectReplacementCharacter || c == 0xfdd0
+            || c == 0xfdd1;
+    }
 
     static bool isPlainAscii(char c)
     {

@@ -240,9 +240,9 @@ private Q_SLOTS:
             << QByteArray("{\\rtf1\\uc1 \\u233?{\\uc2 \\u8364\\'80\\'80}\\u-10179?\\u-8886?"
                           "\\uc0\\u8212 .}")
             << QStringLiteral("é€🕊—.") << true;
-        QTest::newRow("control characters are no text, the tab is")
-            << QByteArray("{\\rtf1\\uc0 a\\u0 b\\u26 c\\'1a\\'00d\\u9 e}")
-            << QStringLiteral("abcd\te") << true;
+        QTest::newRow("control and object characters are no text, the tab is")
+            << QByteArray("{\\rtf1\\uc0 a\\u0 b\\u26 c\\'1a\\'00d\\u9 e\\u-4 f\\u-560 g}")
+            << QStringLiteral("abcd\tefg") << true;
         QTest::newRow("fallback cut short by a group end")
             << QByteArray("{\\rtf1\\uc3 \\u233 a}") << QStringLiteral("é") << true;
         QTest::newRow("hex escapes in the file's code page")
