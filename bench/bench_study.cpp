@@ -1,6 +1,6 @@
 // The Study window following a new selection, drawn, beside its floor: the two point
 // queries it needs (the KJV's verse and the WEB's) and a bare QTextEdit drawing the same
-// text. The window's figure is meant to stay within 1.5 times the floor's.
+// marked text. The window's figure is meant to stay within 1.5 times the floor's.
 
 #include "app/frmStudy.h"
 #include "platform/SettingsStore.h"
@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -94,6 +96,9 @@ private:
     sqlite3_stmt *m_web = nullptr;
 };
 
+// A bare QTextEdit showing what the window shows for each verse: the same text with the same
+// marks, taken from the window once before the timing and put in as a ready fragment, so the
+// floor pays for showing marked text and nothing the window works out.
 class BareView
 {
 public:
@@ -101,28 +106,34 @@ public:
     {
         const study::StudyStore store(kData + QStringLiteral("/study.mdb"),
                                       kData + QStringLiteral("/bible.mdb"));
-        m_edit.resize(550, 600);
+        NoSettings settings;
+        app::frmStudy window(nullptr, store, settings);
+        window.show();
+        for (int step = 0; step < 36; ++step) {
+            window.showPassage(nextVerse(step), true);
+            m_shown.append(QTextDocumentFragment(window.txtWeb->document()));
+        }
+        m_edit.setFont(window.txtWeb->font());
+        m_edit.resize(window.txtWeb->size());
+        m_edit.setReadOnly(true);
         m_edit.show();
         m_canvas = QPixmap(m_edit.viewport()->size());
-        // The same words the window shows, set as plain text.
-        for (int step = 0; step < 36; ++step) {
-            const auto verses = store.verses(nextVerse(step));
-            m_texts << QStringLiteral("John 3:%1\n%1  KJV  %2\nWEB  %3")
-                           .arg(step + 1)
-                           .arg(verses.value(0).kjv, verses.value(0).web);
-        }
     }
 
     void draw(int step)
     {
-        m_edit.setPlainText(m_texts.at(step % m_texts.size()));
+        QTextCursor cursor(m_edit.document());
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.insertFragment(m_shown.at(step % m_shown.size()));
+        cursor.endEditBlock();
         m_edit.viewport()->render(&m_canvas);
     }
 
 private:
     QTextEdit m_edit;
     QPixmap m_canvas;
-    QStringList m_texts;
+    QList<QTextDocumentFragment> m_shown;
 };
 
 void BM_FloorTwoPointQueries(benchmark::State &state)
