@@ -10,13 +10,13 @@ source "$(dirname "$0")/private-x.sh"
 start_private_x 800x600 || { echo "FAIL: Xvfb did not start"; exit 1; }
 home=$(mktemp -d)
 app=
-trap '[ -n "$app" ] && kill -9 $app 2>/dev/null; kill $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
+trap '[ -n "$app" ] && kill -9 $app 2>/dev/null; kill $xvfb 2>/dev/null || true; rm -rf "$home" "${xvfb_log:-}"' EXIT
 export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=xcb
 unset XDG_STATE_HOME
 folder=$home/.local/state/Vesperline/recovery
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*"; report_private_x; exit 1; }
 
 wait_for() { # pattern: the window name, as a regular expression
     for _ in $(seq 600); do

@@ -15,7 +15,7 @@ source "$(dirname "$0")/private-x.sh"
 start_private_x "$size" || { echo "FAIL: Xvfb did not start"; exit 1; }
 home=$(mktemp -d)
 wmpid=""
-trap '[ -n "$wmpid" ] && kill $wmpid 2>/dev/null; kill $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
+trap '[ -n "$wmpid" ] && kill $wmpid 2>/dev/null; kill $xvfb 2>/dev/null || true; rm -rf "$home" "${xvfb_log:-}"' EXIT
 # A real X window: the test presets run everything else offscreen.
 export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=xcb
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -47,7 +47,7 @@ wait_for() { # pattern: the window name, as a regular expression
 
 "$program" &
 app=$!
-splash=$(wait_for '^Brightfold$') || { echo "FAIL: the splash window did not appear"; kill $app; exit 1; }
+splash=$(wait_for '^Brightfold$') || { echo "FAIL: the splash window did not appear"; report_private_x; kill $app; exit 1; }
 echo "splash window shown"
 if [ "$wm" = --window-manager ]; then
     # Centred from its outer size: the frame openbox puts round it is part of the centring.
