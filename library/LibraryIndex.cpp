@@ -133,7 +133,11 @@ bool LibraryIndex::prepareSchema()
         || !execute(
             db,
             QByteArray("PRAGMA user_version = " + QByteArray::number(kSchemaVersion)).constData())
-        || !execute(db, "SELECT count(*) FROM sermons, sermon_words, sermon_passages LIMIT 1")) {
+        // Each table read once: a damaged file fails here and is made again. (Counting them
+        // together counted every combination of their rows, minutes for a large library.)
+        || !execute(db,
+                    "SELECT 1 FROM sermons LIMIT 1; SELECT 1 FROM sermon_words LIMIT 1;"
+                    " SELECT 1 FROM sermon_passages LIMIT 1")) {
         m_failure = QString::fromUtf8(sqlite3_errmsg(db));
         m_db.reset();
         return false;
