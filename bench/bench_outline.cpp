@@ -141,6 +141,21 @@ void moveSectionProgram(benchmark::State &state)
     }
 }
 
+// Paragraphs `later` up to `end` cut and pasted before paragraph `earlier`, as one edit: what
+// a section move is, done by QTextCursor alone.
+void cutAndPasteBefore(QTextDocument &d, int earlier, int later, int end)
+{
+    QTextCursor cursor(&d);
+    cursor.beginEditBlock();
+    cursor.setPosition(d.findBlockByNumber(later).position());
+    cursor.setPosition(d.findBlockByNumber(end).position(), QTextCursor::KeepAnchor);
+    const QTextDocumentFragment cut = cursor.selection();
+    cursor.removeSelectedText();
+    cursor.setPosition(d.findBlockByNumber(earlier).position());
+    cursor.insertFragment(cut);
+    cursor.endEditBlock();
+}
+
 // The floor: the same two swaps as a cut of the next section and a paste before this one.
 void moveSectionFloor(benchmark::State &state)
 {
@@ -150,22 +165,11 @@ void moveSectionFloor(benchmark::State &state)
     std::size_t next = std::size_t(fixture.index) + 1;
     while (sections[next].heading < section.end)
         ++next;
-    auto swap = [&](int earlier, int later, int end) {
-        QTextDocument &d = fixture.document;
-        QTextCursor cursor(&d);
-        cursor.beginEditBlock();
-        cursor.setPosition(d.findBlockByNumber(later).position());
-        cursor.setPosition(d.findBlockByNumber(end).position(), QTextCursor::KeepAnchor);
-        const QTextDocumentFragment cut = cursor.selection();
-        cursor.removeSelectedText();
-        cursor.setPosition(d.findBlockByNumber(earlier).position());
-        cursor.insertFragment(cut);
-        cursor.endEditBlock();
-    };
+    QTextDocument &d = fixture.document;
     const int a = section.heading, b = section.end, c = sections[next].end;
     for (auto _ : state) {
-        swap(a, b, c); // the next section before this one
-        swap(a, a + (c - b), c); // and back
+        cutAndPasteBefore(d, a, b, c); // the next section before this one
+        cutAndPasteBefore(d, a, a + (c - b), c); // and back
     }
 }
 
@@ -205,21 +209,11 @@ void moveSectionInWindowFloor(benchmark::State &state)
     app::frmMain &window = windowWithSermon(int(state.range(0)), true);
     QTextDocument &d = *window.RichTextBox1->document();
     const int a = middleHeading1(d), b = a + 40, c = a + 80;
-    auto swap = [&](int earlier, int later, int end) {
-        QTextCursor cursor(&d);
-        cursor.beginEditBlock();
-        cursor.setPosition(d.findBlockByNumber(later).position());
-        cursor.setPosition(d.findBlockByNumber(end).position(), QTextCursor::KeepAnchor);
-        const QTextDocumentFragment cut = cursor.selection();
-        cursor.removeSelectedText();
-        cursor.setPosition(d.findBlockByNumber(earlier).position());
-        cursor.insertFragment(cut);
-        cursor.endEditBlock();
-        QCoreApplication::processEvents();
-    };
     for (auto _ : state) {
-        swap(a, b, c);
-        swap(a, a + (c - b), c);
+        cutAndPasteBefore(d, a, b, c);
+        QCoreApplication::processEvents();
+        cutAndPasteBefore(d, a, a + (c - b), c);
+        QCoreApplication::processEvents();
     }
 }
 

@@ -2,7 +2,9 @@
 #include "printing/OpenDocumentHeadings.h"
 #include "printing/PagePrinter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -43,6 +45,19 @@ QString run(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(180000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// `file` converted by LibreOffice to `format` beside itself, with a profile of its own so no
+// user setting plays a part; the converted file's path.
+QString convertedByLibreOffice(const QString &soffice, const QString &file, const QString &format)
+{
+    QTemporaryDir profile;
+    const QFileInfo source(file);
+    run(soffice,
+        { QStringLiteral("-env:UserInstallation=file://") + profile.path(),
+          QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
+          QStringLiteral("--outdir"), source.absolutePath(), file });
+    return source.dir().filePath(source.completeBaseName() + u'.' + format);
 }
 
 int pdfPages(const QString &path)
@@ -154,12 +169,7 @@ private Q_SLOTS:
         writeSermon(document, 2);
         const QString path = m_dir.filePath(QStringLiteral("sermon.odt"));
         QCOMPARE(printing::exportOpenDocument(document, path), QString());
-        QTemporaryDir profile;
-        run(soffice,
-            { QStringLiteral("-env:UserInstallation=file://") + profile.path(),
-              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("html"),
-              QStringLiteral("--outdir"), m_dir.path(), path });
-        QFile html(m_dir.filePath(QStringLiteral("sermon.html")));
+        QFile html(convertedByLibreOffice(soffice, path, QStringLiteral("html")));
         QVERIFY(html.open(QIODevice::ReadOnly));
         QTextDocument read;
         read.setHtml(QString::fromUtf8(html.readAll()));
@@ -186,12 +196,7 @@ private Q_SLOTS:
         }
         const QString path = m_dir.filePath(QStringLiteral("points.odt"));
         QCOMPARE(printing::exportOpenDocument(document, path), QString());
-        QTemporaryDir profile;
-        run(soffice,
-            { QStringLiteral("-env:UserInstallation=file://") + profile.path(),
-              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("fodt"),
-              QStringLiteral("--outdir"), m_dir.path(), path });
-        QFile flat(m_dir.filePath(QStringLiteral("points.fodt")));
+        QFile flat(convertedByLibreOffice(soffice, path, QStringLiteral("fodt")));
         QVERIFY(flat.open(QIODevice::ReadOnly));
         const QString xml = QString::fromUtf8(flat.readAll());
         const QRegularExpression headingElement(
