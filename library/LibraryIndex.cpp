@@ -115,6 +115,10 @@ bool LibraryIndex::prepareSchema()
     }
     sqlite3 *db = m_db.get();
     sqlite3_busy_timeout(db, 10'000);
+    // Larger pages for a new file (an existing one keeps its own): the first indexing of a
+    // large library writes its full-text segments page by page, once to the log and once to
+    // the file, and a quarter as many pages is a quarter as many reads and writes.
+    execute(db, "PRAGMA page_size = 16384");
     // A cache: losing the last writes in a power cut costs a re-read, never a sermon.
     execute(db, "PRAGMA journal_mode = WAL");
     execute(db, "PRAGMA synchronous = NORMAL");

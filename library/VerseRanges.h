@@ -32,12 +32,13 @@ VerseRange rangeOf(const scripture::ScriptureReference &reference);
 bool overlaps(const QList<VerseRange> &a, const QList<VerseRange> &b);
 
 // A passage as the user types it to find sermons: one reference ("Romans 8", "Rom 8:28",
-// "Romans 7:1-8:4"), a whole book ("Romans"), or a list that goes on from the book and chapter
-// before it ("Rom 8:28, 31; 12:1-2", "John 3; 5"). nullopt when the text is no such passage.
+// "Romans 7:1-8:4"), a whole book ("Romans"), or a list as Go to Reference reads it ("Rom 8:28,
+// 31; 12:1-2", "John 3; 5"). nullopt when the text is no such passage.
 std::optional<QList<VerseRange>> readPassage(QStringView text);
 
 // The passages a sermon quotes or cites, in the order they stand, each with the text that
-// names it; a list after a reference ("Romans 8:28, 31; 12:1") counts every part.
+// names it; every item of a list ("Romans 8:28, 31; 12:1") counts, as the scanner of running
+// text reads lists.
 struct CitedPassage
 {
     scripture::ScriptureReference reference;

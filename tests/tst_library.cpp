@@ -150,10 +150,16 @@ private Q_SLOTS:
               .query = "Romans 12",
               .sermon = "read Rom 8:28; 12:1 today",
               .match = true },
-            { .name = "list of chapters",
+            { .name = "list going on in another chapter",
               .query = "John 5:24",
-              .sermon = "see John 3; 5",
+              .sermon = "see John 3; 5:24",
               .match = true },
+            // Running text ends a list at a bare number after a semicolon ("John 3:16; 5
+            // times"), as Check Scripture and the live references read it.
+            { .name = "bare number after a semicolon",
+              .query = "John 5:24",
+              .sermon = "see John 3; 5 times",
+              .match = false },
             { .name = "one-chapter book", .query = "Jude 3", .sermon = "Jude 1-4", .match = true },
         };
         for (const auto &c : cases)
