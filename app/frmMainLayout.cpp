@@ -307,8 +307,8 @@ void frmMain::buildControls()
 
 void frmMain::buildMenus()
 {
-    auto item = [this](QMenu *menu, const char *name, const QString &caption,
-                       const QKeySequence &shortcut = {}) {
+    auto item = [](QMenu *menu, const char *name, const QString &caption,
+                   const QKeySequence &shortcut = {}) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);

@@ -93,7 +93,11 @@ WordComparison compareWords(QStringView quotation, QStringView kjv)
 
 WordComparison compareWords(const Words &text, TextSpan quotation, const Words &kjv)
 {
-    const auto [firstWord, wordCount] = text.within(quotation);
+    // Plain variables, not a structured binding: the lambda below captures the first, which
+    // clang 14 (the sanitizer tree's compiler) does not allow for a binding.
+    const auto words = text.within(quotation);
+    const qsizetype firstWord = words.first;
+    const qsizetype wordCount = words.second;
     // A word of the quotation, its span counted from the quotation's start.
     auto quoteSpan = [&](qsizetype i) {
         const TextSpan span = text.list.at(firstWord + i).span;
