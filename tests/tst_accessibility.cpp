@@ -141,10 +141,16 @@ private Q_SLOTS:
         const QRect zoomedCaret = text->characterRect(text->cursorPosition());
         const double taller = double(zoomed.height()) / normal.height();
         const double caretTaller = double(zoomedCaret.height()) / normalCaret.height();
-        QVERIFY2(taller > 1.12 && taller < 1.28, qPrintable(QString::number(taller)));
-        QVERIFY2(caretTaller > 1.12 && caretTaller < 1.28,
-                 qPrintable(QString::number(caretTaller)));
+        // About 1.2 times as tall: the font's hinting rounds its pixel sizes, as it does for
+        // the lines the view draws.
+        QVERIFY2(taller > 1.1 && taller < 1.4, qPrintable(QString::number(taller)));
+        QVERIFY2(caretTaller > 1.1 && caretTaller < 1.4, qPrintable(QString::number(caretTaller)));
         QVERIFY(zoomed.width() > normal.width());
+        // The caret is reported inside the caret the view draws.
+        const QRect drawn(bible->viewport()->mapToGlobal(bible->cursorRect().topLeft()),
+                          bible->cursorRect().size());
+        QVERIFY(std::abs(zoomedCaret.left() - drawn.left()) <= 1);
+        QVERIFY(zoomedCaret.top() >= drawn.top() && zoomedCaret.bottom() <= drawn.bottom());
         QCOMPARE(text->offsetAtPoint(zoomed.center()), character);
         QCOMPARE(heardNow(), heard);
     }

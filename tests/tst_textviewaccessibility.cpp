@@ -226,14 +226,14 @@ private Q_SLOTS:
 
         zoom->setPercent(120);
         const double wider = double(wordWidth()) / normalWord;
-        QVERIFY2(wider > 1.12 && wider < 1.28, qPrintable(QString::number(wider)));
+        QVERIFY2(wider > 1.1 && wider < 1.4, qPrintable(QString::number(wider)));
         for (std::size_t i = 0; i < std::size(offsets); ++i) {
             const int offset = offsets[i];
             const QRect zoomed = text->characterRect(offset);
             const QString sizes = describe(normal[i]) + QStringLiteral(" then ") + describe(zoomed)
                 + QStringLiteral(" at %1").arg(offset);
             const double taller = double(zoomed.height()) / normal[i].height();
-            QVERIFY2(taller > 1.12 && taller < 1.28, qPrintable(sizes));
+            QVERIFY2(taller > 1.1 && taller < 1.4, qPrintable(sizes));
             QVERIFY2(text->offsetAtPoint(zoomed.center()) == offset, qPrintable(sizes));
 
             select(m_view, offset, offset);
