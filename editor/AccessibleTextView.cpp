@@ -403,7 +403,7 @@ QString AccessibleTextView::attributes(int offset, int *startOffset, int *endOff
     const QTextBlock block = document().findBlock(offset);
     const FormatRun run = runAt(block, offset);
     *startOffset = run.start;
-    *endOffset = std::min(run.end, std::max(count, run.start));
+    *endOffset = std::min(run.end, count);
     const QTextCharFormat &format = run.format;
     const QFont font = format.font().resolve(document().defaultFont());
 

@@ -246,6 +246,10 @@ private Q_SLOTS:
             QVERIFY2(caret.top() >= drawn.top() - 1 && caret.bottom() <= drawn.bottom() + 1,
                      qPrintable(caretAt));
         }
+        // Any text view with a zoom is heard through the same interface.
+        QTextEdit plain(m_window.get());
+        new editor::ViewZoom(plain);
+        QVERIFY(dynamic_cast<editor::AccessibleTextView *>(accessibleOf(&plain)));
         // Off the text, there is no character.
         QCOMPARE(text->offsetAtPoint(m_view->viewport()->mapToGlobal(QPoint(280, 210))), -1);
     }
