@@ -1,5 +1,6 @@
 #include "editor/RichTextBox.h"
 
+#include "editor/AccessibleTextView.h"
 #include "editor/HeadingCommands.h"
 #include "editor/PlainText.h"
 #include "editor/RtfWriter.h"
@@ -79,6 +80,8 @@ bool isStrikeThru(const QTextCharFormat &f)
 RichTextBox::RichTextBox(QWidget *parent)
     : QTextEdit(parent)
 {
+    // Before anything asks how the view is heard, so that its interface is ours from the start.
+    AccessibleTextView::install();
     setAcceptRichText(false);
     setTabChangesFocus(false);
     connect(this, &QTextEdit::textChanged, this, [this] {

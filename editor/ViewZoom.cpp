@@ -1,5 +1,6 @@
 #include "editor/ViewZoom.h"
 
+#include "editor/AccessibleTextView.h"
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
 #include <QTextDocument>
@@ -64,6 +65,8 @@ ViewZoom::ViewZoom(QTextEdit &view)
     , m_view(view)
 {
     setObjectName(QStringLiteral("viewZoom"));
+    // A zoomed view reports where its characters are shown, not where they would be unzoomed.
+    AccessibleTextView::install();
     m_view.viewport()->installEventFilter(this);
 }
 

@@ -6,6 +6,7 @@
 #include "app/frmSermonLibrary.h"
 #include "app/frmVersions.h"
 #include "editor/RichTextBox.h"
+#include "editor/ViewZoom.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -103,6 +104,55 @@ private Q_SLOTS:
         const int bibleHeight = m_main->RichTextBox2->height();
         QTest::keyClick(bible, Qt::Key_Down);
         QCOMPARE(m_main->RichTextBox2->height(), bibleHeight + 10);
+    }
+
+    // Zoomed in twice with Ctrl+=, the Bible view reports each character and the caret as
+    // large as it shows them and where it shows them, so a magnifier follows the right place;
+    // what a screen reader hears stays the same.
+    void zoomedViewReportsCharactersAsShown()
+    {
+        editor::RichTextBox *bible = m_main->RichTextBox2;
+        QApplication::setActiveWindow(m_main);
+        bible->setFocus();
+        QTRY_VERIFY(bible->hasFocus());
+        bible->moveCursor(QTextCursor::Start);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bible);
+        QAccessibleTextInterface *text = accessible->textInterface();
+        QVERIFY(text);
+        const auto heardNow = [&] {
+            const QAccessible::State state = accessible->state();
+            return QStringList { accessible->text(QAccessible::Name),
+                                 QString::number(accessible->role()),
+                                 QString::number(state.focused) + QString::number(state.readOnly)
+                                     + QString::number(state.multiLine),
+                                 accessible->text(QAccessible::Value),
+                                 QString::number(text->cursorPosition()) };
+        };
+        const QStringList heard = heardNow();
+        const int character = 1;
+        const QRect normal = text->characterRect(character);
+        const QRect normalCaret = text->characterRect(text->cursorPosition());
+
+        QTest::keyClick(bible, Qt::Key_Equal, Qt::ControlModifier);
+        QTest::keyClick(bible, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(editor::ViewZoom::of(*bible)->percent(), 120);
+
+        const QRect zoomed = text->characterRect(character);
+        const QRect zoomedCaret = text->characterRect(text->cursorPosition());
+        const double taller = double(zoomed.height()) / normal.height();
+        const double caretTaller = double(zoomedCaret.height()) / normalCaret.height();
+        // About 1.2 times as tall: the font's hinting rounds its pixel sizes, as it does for
+        // the lines the view draws.
+        QVERIFY2(taller > 1.1 && taller < 1.4, qPrintable(QString::number(taller)));
+        QVERIFY2(caretTaller > 1.1 && caretTaller < 1.4, qPrintable(QString::number(caretTaller)));
+        QVERIFY(zoomed.width() > normal.width());
+        // The caret is reported inside the caret the view draws.
+        const QRect drawn(bible->viewport()->mapToGlobal(bible->cursorRect().topLeft()),
+                          bible->cursorRect().size());
+        QVERIFY(std::abs(zoomedCaret.left() - drawn.left()) <= 1);
+        QVERIFY(zoomedCaret.top() >= drawn.top() && zoomedCaret.bottom() <= drawn.bottom());
+        QCOMPARE(text->offsetAtPoint(zoomed.center()), character);
+        QCOMPARE(heardNow(), heard);
     }
 
     // Each topic list shows the topic whose text its view shows when the window opens.
