@@ -35,10 +35,6 @@ class SessionEnd;
 namespace recovery {
 class SermonVersions;
 }
-namespace reference {
-class DataControl;
-struct SourceDefinition;
-} // namespace reference
 namespace scripture {
 class VerseStore;
 struct ScriptureReference;
@@ -59,6 +55,7 @@ namespace app {
 
 class GrowingLayout;
 class OutlinePane;
+class ReferencePanel;
 class PulpitView;
 class StatusLine;
 class SermonRecovery;
@@ -128,11 +125,6 @@ public:
     editor::RichTextBox *RichTextBox5 = nullptr;
 
     platform::CommonDialog CommonDialog1;
-
-    reference::DataControl *databible = nullptr;
-    reference::DataControl *datasermon = nullptr;
-    reference::DataControl *dataquote = nullptr;
-    reference::DataControl *datajoke = nullptr;
 
     QMenu *mnuFile = nullptr;
     QAction *mnuFileNew = nullptr;
@@ -278,10 +270,6 @@ public:
     // Shows a passage in the Bible panel: the record that holds its first chapter chosen in
     // the list, the verses selected and scrolled into view.
     void showBiblePassage(const scripture::ScriptureReference &passage);
-    // Chooses `topic` in a panel's list as a user would, then selects `length` characters
-    // from `start` of the record it shows and scrolls them into view. Nothing when the list
-    // has no such topic.
-    void showInPanel(QListWidget *list, const QString &topic, qsizetype start, qsizetype length);
     // A result of Search All shown in its panel, or put into the sermon with its source.
     void showSearchHit(const searchall::Hit &hit);
     void insertSearchHit(const searchall::Hit &hit);
@@ -358,20 +346,15 @@ private:
     [[nodiscard]] bool goToReference(const QString &text);
     void buildToolsMenu();
     void connectTools();
-    // The reference view the user worked in last, whose selection Insert and Copy take.
-    editor::RichTextBox *referenceViewInUse() const;
+    // The reference panel the user worked in last, whose selection Insert and Copy take.
+    ReferencePanel &panelInUse() const;
     // The selection of that view with its source; an empty text when nothing is selected.
     SourcedPassage passageInUse() const;
-    void offerPassageCommands(editor::RichTextBox *view, const QPoint &where);
+    void offerPassageCommands(ReferencePanel &panel, const QPoint &where);
     void insertIntoSermon(const SourcedPassage &passage);
-    // Selects `length` characters from `start` in a view, scrolls them to the top and gives
-    // the view the focus.
-    void revealSelection(editor::RichTextBox *view, qsizetype start, qsizetype length);
-    // Chooses `topic` in a list as a user would; false when the list has no such topic.
-    [[nodiscard]] bool chooseTopic(QListWidget *list, const QString &topic);
     void findNextInSet(int set);
-    void lookUpTopic(QListWidget *list, reference::DataControl *control,
-                     const reference::SourceDefinition &source);
+    // Looks up the topic chosen in a panel's list; a source that cannot be read is reported.
+    void lookUpTopic(ReferencePanel &panel);
     // Writes the composition area to `fileName`, or to a name asked for when it is empty;
     // then the document is named after that file and unchanged. Returns whether it was
     // written: a cancelled dialog or a failed write (reported to the user) leaves the
@@ -434,7 +417,13 @@ private:
     QTimer *m_outlineTimer = nullptr;
     SermonRecovery *m_recovery = nullptr;
     bool m_unloading = false;
-    editor::RichTextBox *m_lastReferenceView = nullptr;
+    // The four reference panels in the order they are drawn, and each by its name.
+    std::array<ReferencePanel *, 4> m_panels {};
+    ReferencePanel *m_bible = nullptr;
+    ReferencePanel *m_sermon = nullptr;
+    ReferencePanel *m_quotation = nullptr;
+    ReferencePanel *m_dictionary = nullptr;
+    ReferencePanel *m_lastPanel = nullptr;
     // Ended before the window's children go: the focus moves while they are destroyed.
     QMetaObject::Connection m_focusWatch;
     frmSearchAll *m_searchAll = nullptr; // a child window, deleted with this one
