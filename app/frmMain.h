@@ -14,10 +14,8 @@
 
 class QAction;
 class QButtonGroup;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QToolButton;
@@ -91,88 +89,9 @@ public:
     editor::Document &document() { return m_document; }
     const editor::Document &document() const { return m_document; }
 
-    // --- Controls, by their design names -------------------------------------------------
-    QPushButton *cmdUpperCase = nullptr;
-    QPushButton *cmdLowerCase = nullptr;
-    std::array<QToolButton *, 3> optAlign {};
-    QButtonGroup *optAlignGroup = nullptr;
-    QLineEdit *txtTextBox3 = nullptr;
-    widgets::RainButton *rnbFind3 = nullptr;
-    widgets::RainButton *rnbFindNext3 = nullptr;
-    QLabel *Label6 = nullptr;
-    editor::RichTextBox *RichTextBox1 = nullptr;
-
-    QGroupBox *frmBibleKJ = nullptr;
-    QListWidget *lstBible = nullptr;
-    QLineEdit *txtTextBox1 = nullptr;
-    widgets::RainButton *rnbFind1 = nullptr;
-    widgets::RainButton *rnbFindNext1 = nullptr;
-    editor::RichTextBox *RichTextBox2 = nullptr;
-
-    QGroupBox *frameSermonType = nullptr;
-    QListWidget *lstSermonType = nullptr;
-    editor::RichTextBox *RichTextBox4 = nullptr;
-
-    QGroupBox *frameQuotation = nullptr;
-    QListWidget *LstQuote = nullptr;
-    editor::RichTextBox *RichTextBox3 = nullptr;
-
-    QGroupBox *frmHumor = nullptr;
-    QListWidget *lstJoke = nullptr;
-    QLineEdit *txtTextBox2 = nullptr;
-    widgets::RainButton *rnbFind2 = nullptr;
-    widgets::RainButton *rnbFindNext2 = nullptr;
-    editor::RichTextBox *RichTextBox5 = nullptr;
-
-    platform::CommonDialog CommonDialog1;
-
-    QMenu *mnuFile = nullptr;
-    QAction *mnuFileNew = nullptr;
-    QAction *mnuFileOpen = nullptr;
-    QAction *mnuSaveFile = nullptr;
-    QAction *mnuFileSaveAs = nullptr;
-    QAction *mnuFileVersions = nullptr;
-    QAction *mnuFileExportPdf = nullptr;
-    QAction *mnuFileExportOpenDocument = nullptr;
-    QAction *mnuFilePageSetup = nullptr;
-    QAction *mnuFilePrintPreview = nullptr;
-    QAction *mnuFilePrint = nullptr;
-    QAction *mnuFileExit = nullptr;
-    QMenu *mnuFormat = nullptr;
-    QAction *mnuAllCaps = nullptr;
-    QAction *mnuFont = nullptr;
-    QAction *mnuBold = nullptr;
-    QAction *mnuUnderline = nullptr;
-    QAction *mnuFindText3 = nullptr;
-    QAction *mnuItalic = nullptr;
-    QAction *mnuHeading1 = nullptr;
-    QAction *mnuHeading2 = nullptr;
-    QAction *mnuHeading3 = nullptr;
-    QAction *mnuNormalText = nullptr;
-    QAction *mnuFormatStudyNote = nullptr;
-    QMenu *mnuEdit = nullptr;
-    QAction *mnuClearAll = nullptr;
-    QAction *mnuEditCut = nullptr;
-    QAction *mnuEditCopy = nullptr;
-    QAction *mnuEditPaste = nullptr;
-    QAction *mnuEditUndo = nullptr;
-    QAction *mnuEditRedo = nullptr;
-    QMenu *mnuTools = nullptr;
-    QAction *mnuToolsGoToReference = nullptr;
-    QAction *mnuToolsSearchAll = nullptr;
-    QAction *mnuToolsInsertIntoSermon = nullptr;
-    QAction *mnuToolsCopyWithReference = nullptr;
-    QAction *mnuToolsCheckScripture = nullptr;
-    QAction *mnuToolsStudy = nullptr;
-    QAction *mnuToolsSpeakingRate = nullptr;
-    QAction *mnuToolsCheckSpelling = nullptr;
-    QMenu *mnuToolsSpellingLanguage = nullptr;
-    QAction *mnuToolsOutline = nullptr;
-    QAction *mnuToolsPulpitView = nullptr;
-    QAction *mnuToolsPulpitOtherScreen = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuHelpContents = nullptr;
-    QAction *mnuHelpAbout = nullptr;
+    // The file dialog's settings (filter, flags, whether Cancel is an error), as the
+    // handlers of File and Format leave them.
+    platform::CommonDialog &commonDialog() { return CommonDialog1; }
 
     // --- Handlers ------------------------------------------------------------------------
     void Form_Load();
@@ -300,8 +219,6 @@ public:
     void coolCloseForm(QWidget &closeForm, qint16 speed);
 
     // --- The sermon library (LibraryCommands.cpp) ----------------------------------------
-    QAction *mnuFileSermonDetails = nullptr;
-    QAction *mnuToolsSermonLibrary = nullptr;
     void mnuFileSermonDetails_Click();
     void mnuToolsSermonLibrary_Click();
     // Opens a sermon file as Open does, asking first to save the sermon being written.
@@ -317,6 +234,72 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // --- Controls, by their design names -------------------------------------------------
+    // The composition area with its formatting and search row, and the menus; the reference
+    // panels' controls belong to the panels. Tests reach a control by its object name.
+    QPushButton *cmdUpperCase = nullptr;
+    QPushButton *cmdLowerCase = nullptr;
+    std::array<QToolButton *, 3> optAlign {};
+    QButtonGroup *optAlignGroup = nullptr;
+    QLineEdit *txtTextBox3 = nullptr;
+    widgets::RainButton *rnbFind3 = nullptr;
+    widgets::RainButton *rnbFindNext3 = nullptr;
+    QLabel *Label6 = nullptr;
+    editor::RichTextBox *RichTextBox1 = nullptr;
+
+    platform::CommonDialog CommonDialog1;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuFileNew = nullptr;
+    QAction *mnuFileOpen = nullptr;
+    QAction *mnuSaveFile = nullptr;
+    QAction *mnuFileSaveAs = nullptr;
+    QAction *mnuFileVersions = nullptr;
+    QAction *mnuFileExportPdf = nullptr;
+    QAction *mnuFileExportOpenDocument = nullptr;
+    QAction *mnuFilePageSetup = nullptr;
+    QAction *mnuFilePrintPreview = nullptr;
+    QAction *mnuFilePrint = nullptr;
+    QAction *mnuFileExit = nullptr;
+    QMenu *mnuFormat = nullptr;
+    QAction *mnuAllCaps = nullptr;
+    QAction *mnuFont = nullptr;
+    QAction *mnuBold = nullptr;
+    QAction *mnuUnderline = nullptr;
+    QAction *mnuFindText3 = nullptr;
+    QAction *mnuItalic = nullptr;
+    QAction *mnuHeading1 = nullptr;
+    QAction *mnuHeading2 = nullptr;
+    QAction *mnuHeading3 = nullptr;
+    QAction *mnuNormalText = nullptr;
+    QAction *mnuFormatStudyNote = nullptr;
+    QMenu *mnuEdit = nullptr;
+    QAction *mnuClearAll = nullptr;
+    QAction *mnuEditCut = nullptr;
+    QAction *mnuEditCopy = nullptr;
+    QAction *mnuEditPaste = nullptr;
+    QAction *mnuEditUndo = nullptr;
+    QAction *mnuEditRedo = nullptr;
+    QMenu *mnuTools = nullptr;
+    QAction *mnuToolsGoToReference = nullptr;
+    QAction *mnuToolsSearchAll = nullptr;
+    QAction *mnuToolsInsertIntoSermon = nullptr;
+    QAction *mnuToolsCopyWithReference = nullptr;
+    QAction *mnuToolsCheckScripture = nullptr;
+    QAction *mnuToolsStudy = nullptr;
+    QAction *mnuToolsSpeakingRate = nullptr;
+    QAction *mnuToolsCheckSpelling = nullptr;
+    QMenu *mnuToolsSpellingLanguage = nullptr;
+    QAction *mnuToolsOutline = nullptr;
+    QAction *mnuToolsPulpitView = nullptr;
+    QAction *mnuToolsPulpitOtherScreen = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpContents = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+
+    QAction *mnuFileSermonDetails = nullptr;
+    QAction *mnuToolsSermonLibrary = nullptr;
+
     void buildControls();
     // The layout that grows the design with the window (frmMainGrowth.cpp).
     void growWithWindow(QWidget &client, QSize designSize);

@@ -11,11 +11,9 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -171,6 +169,7 @@ void frmMain::buildControls()
     }
 
     optAlignGroup = new QButtonGroup(this);
+    optAlignGroup->setObjectName(QStringLiteral("optAlignGroup"));
     optAlignGroup->setExclusive(true);
     struct AlignButton
     {
@@ -236,25 +235,6 @@ void frmMain::buildControls()
 
     for (ReferencePanel *panel : m_panels)
         panel->buildControls(*client);
-    // The panels' controls under their design names, for the tests that reach them so.
-    frmBibleKJ = m_bible->frame();
-    lstBible = m_bible->topics();
-    txtTextBox1 = m_bible->searchBox();
-    rnbFind1 = m_bible->findButton();
-    rnbFindNext1 = m_bible->findNextButton();
-    RichTextBox2 = m_bible->view();
-    frameSermonType = m_sermon->frame();
-    lstSermonType = m_sermon->topics();
-    RichTextBox4 = m_sermon->view();
-    frameQuotation = m_quotation->frame();
-    LstQuote = m_quotation->topics();
-    RichTextBox3 = m_quotation->view();
-    frmHumor = m_dictionary->frame();
-    lstJoke = m_dictionary->topics();
-    txtTextBox2 = m_dictionary->searchBox();
-    rnbFind2 = m_dictionary->findButton();
-    rnbFindNext2 = m_dictionary->findNextButton();
-    RichTextBox5 = m_dictionary->view();
 
     // Tab order follows the design's tab indexes.
     std::vector<QWidget *> focusable;
