@@ -4,6 +4,7 @@
 // nothing, as the clipboard keys do there. Chosen from the menu with the mouse they act on
 // the composition area as always. Ctrl+F in a panel with a search box goes to that box.
 
+#include "app/ReferencePanel.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
 #include "widgets/RainButton.h"
@@ -89,20 +90,16 @@ void frmMain::buildEditingKeys()
         new KeyRoute(item, onlyInSermon);
     new KeyRoute(mnuFindText3, [this] {
         QWidget *focus = QApplication::focusWidget();
-        const auto within = [focus](std::initializer_list<QWidget *> panel) {
-            return focus && std::any_of(panel.begin(), panel.end(), [focus](QWidget *control) {
-                       return control == focus || control->isAncestorOf(focus);
-                   });
-        };
-        QLineEdit *box = nullptr;
-        if (within({ frmBibleKJ, lstBible, txtTextBox1, rnbFind1, rnbFindNext1, RichTextBox2 }))
-            box = txtTextBox1;
-        else if (within({ frmHumor, lstJoke, txtTextBox2, rnbFind2, rnbFindNext2, RichTextBox5 }))
-            box = txtTextBox2;
-        else
-            // The panels without a search box leave the sermon alone too.
-            return within({ frameSermonType, lstSermonType, RichTextBox4, frameQuotation, LstQuote,
-                            RichTextBox3 });
+        // In a panel, the key goes to its search box; the panels without one leave the
+        // sermon alone too.
+        const auto holder =
+            std::find_if(m_panels.begin(), m_panels.end(),
+                         [focus](ReferencePanel *panel) { return panel->holds(focus); });
+        if (holder == m_panels.end())
+            return false;
+        QLineEdit *box = (*holder)->searchBox();
+        if (!box)
+            return true;
         box->setFocus(Qt::ShortcutFocusReason);
         box->selectAll();
         return true;

@@ -1,5 +1,6 @@
 // The three search sets (Bible view, dictionary view, composition area) and Format > Find.
 
+#include "app/ReferencePanel.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -16,9 +17,9 @@ frmMain::SearchSet frmMain::searchSet(int set) const
 {
     switch (set) {
     case 1:
-        return { txtTextBox1, RichTextBox2 };
+        return { m_bible->searchBox(), m_bible->view() };
     case 2:
-        return { txtTextBox2, RichTextBox5 };
+        return { m_dictionary->searchBox(), m_dictionary->view() };
     default:
         return { txtTextBox3, RichTextBox1 };
     }

@@ -1,6 +1,7 @@
 // Tools > Study: the World English Bible and Matthew Henry beside the passage in use, read
 // from study.mdb through one store opened read-only on first use.
 
+#include "app/ReferencePanel.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "app/frmStudy.h"
@@ -34,9 +35,10 @@ void frmMain::buildStudy()
         m_followFrom = source;
         follow->start();
     };
-    connect(RichTextBox2, &QTextEdit::selectionChanged, this, [note, this] { note(RichTextBox2); });
-    connect(RichTextBox2, &QTextEdit::cursorPositionChanged, this,
-            [note, this] { note(RichTextBox2); });
+    editor::RichTextBox *bibleView = m_bible->view();
+    connect(bibleView, &QTextEdit::selectionChanged, this, [note, bibleView] { note(bibleView); });
+    connect(bibleView, &QTextEdit::cursorPositionChanged, this,
+            [note, bibleView] { note(bibleView); });
     connect(RichTextBox1, &QTextEdit::cursorPositionChanged, this,
             [note, this] { note(RichTextBox1); });
 }
@@ -82,9 +84,10 @@ void frmMain::mnuToolsStudy_Click()
         return;
     // The passage in use: the composition area's reference when the caret is in one and
     // the sermon has the focus, else the Bible view's selection or the verse at its caret.
-    followInStudy(RichTextBox1->hasFocus() ? RichTextBox1 : RichTextBox2);
+    editor::RichTextBox *bibleView = m_bible->view();
+    followInStudy(RichTextBox1->hasFocus() ? RichTextBox1 : bibleView);
     if (!m_study->passage())
-        followInStudy(RichTextBox2);
+        followInStudy(bibleView);
     m_study->activateWindow();
 }
 
@@ -93,9 +96,9 @@ void frmMain::followInStudy(QObject *source)
     if (!m_study)
         return;
     std::optional<scripture::ScriptureReference> passage;
-    if (source == RichTextBox2) {
-        const QTextCursor cursor = RichTextBox2->textCursor();
-        passage = study::biblePassageAt(RichTextBox2->toPlainText(), cursor.selectionStart(),
+    if (editor::RichTextBox *bibleView = m_bible->view(); source == bibleView) {
+        const QTextCursor cursor = bibleView->textCursor();
+        passage = study::biblePassageAt(bibleView->toPlainText(), cursor.selectionStart(),
                                         cursor.selectionEnd());
     } else if (source == RichTextBox1) {
         const QTextCursor cursor = RichTextBox1->textCursor();

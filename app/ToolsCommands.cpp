@@ -1,6 +1,7 @@
 // The Tools menu: go to a Scripture reference, Search All, and bringing a passage into the
 // sermon with its source.
 
+#include "app/ReferencePanel.h"
 #include "app/SourcedPassage.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
@@ -21,16 +22,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextCursor>
 
-#include <algorithm>
 #include <memory>
 
 namespace app {
@@ -68,31 +66,31 @@ void frmMain::connectTools()
             &frmMain::mnuToolsCopyWithReference_Click);
     // Insert and Copy take the selection of the reference view the user was in last, even
     // when the menu or the composition area has the focus by then.
-    for (editor::RichTextBox *view : { RichTextBox2, RichTextBox3, RichTextBox4, RichTextBox5 }) {
+    for (ReferencePanel *panel : m_panels) {
+        editor::RichTextBox *view = panel->view();
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
-                [this, view](const QPoint &where) { offerPassageCommands(view, where); });
+                [this, panel](const QPoint &where) { offerPassageCommands(*panel, where); });
     }
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-            for (editor::RichTextBox *view :
-                 { RichTextBox2, RichTextBox3, RichTextBox4, RichTextBox5 })
-                if (now == view) {
-                    m_lastReferenceView = view;
+            for (ReferencePanel *panel : m_panels)
+                if (now == panel->view()) {
+                    m_lastPanel = panel;
                     m_studyInUse = false;
                 }
         });
 }
 
-editor::RichTextBox *frmMain::referenceViewInUse() const
+ReferencePanel &frmMain::panelInUse() const
 {
-    return m_lastReferenceView ? m_lastReferenceView : RichTextBox2;
+    return m_lastPanel ? *m_lastPanel : *m_bible;
 }
 
 void frmMain::mnuToolsGoToReference_Click()
 {
-    txtTextBox1->setFocus(Qt::ShortcutFocusReason);
-    txtTextBox1->selectAll();
+    m_bible->searchBox()->setFocus(Qt::ShortcutFocusReason);
+    m_bible->searchBox()->selectAll();
 }
 
 namespace {
@@ -120,61 +118,11 @@ void frmMain::showBiblePassage(const scripture::ScriptureReference &passage)
 {
     const scripture::BibleRecord *record =
         scripture::bibleRecordHolding(passage.first.book, passage.first.chapter);
-    if (!record || !chooseTopic(lstBible, record->key))
+    if (!record || !m_bible->chooseTopic(record->key))
         return;
-    const auto span =
-        scripture::locateVerses(scripture::verseLines(RichTextBox2->toPlainText()), passage);
-    revealSelection(RichTextBox2, span ? span->start : 0, span ? span->length : 0);
-}
-
-void frmMain::revealSelection(editor::RichTextBox *view, qsizetype start, qsizetype length)
-{
-    const int last = view->document()->characterCount() - 1;
-    const int from = int(std::clamp<qsizetype>(start, 0, last));
-    const int to = int(std::clamp<qsizetype>(start + length, from, last));
-    QTextCursor cursor(view->document());
-    cursor.setPosition(to);
-    cursor.setPosition(from, QTextCursor::KeepAnchor);
-    view->setTextCursor(cursor);
-    // The passage's first line goes to the top of the view, not just anywhere inside it.
-    QScrollBar *bar = view->verticalScrollBar();
-    bar->setValue(bar->value() + view->cursorRect(cursor).top());
-    view->setFocus();
-}
-
-bool frmMain::chooseTopic(QListWidget *list, const QString &topic)
-{
-    const QList<QListWidgetItem *> items = list->findItems(topic, Qt::MatchExactly);
-    if (items.isEmpty())
-        return false;
-    // Chosen as a user chooses it; the look-up runs once even when the topic was already
-    // chosen, so the record shows afresh.
-    {
-        const QSignalBlocker quiet(list);
-        list->setCurrentItem(items.constFirst());
-    }
-    list->scrollToItem(items.constFirst());
-    if (list == lstBible)
-        lstBible_Click();
-    else if (list == lstSermonType)
-        lstSermonType_Click();
-    else if (list == LstQuote)
-        LstQuote_Click();
-    else
-        lstJoke_Click();
-    return true;
-}
-
-void frmMain::showInPanel(QListWidget *list, const QString &topic, qsizetype start,
-                          qsizetype length)
-{
-    if (!chooseTopic(list, topic))
-        return;
-    revealSelection(list == lstBible            ? RichTextBox2
-                        : list == lstSermonType ? RichTextBox4
-                        : list == LstQuote      ? RichTextBox3
-                                                : RichTextBox5,
-                    start, length);
+    editor::RichTextBox &view = *m_bible->view();
+    const auto span = scripture::locateVerses(scripture::verseLines(view.toPlainText()), passage);
+    revealSelection(view, span ? span->start : 0, span ? span->length : 0);
 }
 
 void frmMain::mnuToolsSearchAll_Click()
@@ -215,16 +163,16 @@ void frmMain::showSearchHit(const searchall::Hit &hit)
         showBiblePassage({ hit.verse, hit.verse, false });
         break;
     case searchall::Source::Dictionary:
-        showInPanel(lstJoke, hit.topic, hit.start, hit.length);
+        m_dictionary->reveal(hit.topic, hit.start, hit.length);
         break;
     case searchall::Source::Quotations:
-        showInPanel(LstQuote, hit.topic, hit.start, hit.length);
+        m_quotation->reveal(hit.topic, hit.start, hit.length);
         break;
     case searchall::Source::Sermons:
-        showInPanel(lstSermonType, hit.topic, hit.start, hit.length);
+        m_sermon->reveal(hit.topic, hit.start, hit.length);
         break;
     case searchall::Source::Composition:
-        revealSelection(RichTextBox1, hit.start, hit.length);
+        revealSelection(*RichTextBox1, hit.start, hit.length);
         break;
     case searchall::Source::Library:
         openLibrarySermon(hit.topic);
@@ -254,22 +202,7 @@ SourcedPassage frmMain::passageInUse() const
 {
     if (m_studyInUse && m_study)
         return m_study->selectedPassage();
-    editor::RichTextBox *view = referenceViewInUse();
-    const PassageSource source = view == RichTextBox2 ? PassageSource::Bible
-        : view == RichTextBox3                        ? PassageSource::Quotation
-        : view == RichTextBox4                        ? PassageSource::Sermon
-                                                      : PassageSource::Dictionary;
-    QListWidget *list = view == RichTextBox2 ? lstBible
-        : view == RichTextBox3               ? LstQuote
-        : view == RichTextBox4               ? lstSermonType
-                                             : lstJoke;
-    const QTextCursor selection = view->textCursor();
-    if (!selection.hasSelection())
-        return {};
-    const QList<QListWidgetItem *> chosen = list->selectedItems();
-    return sourcedPassage(source, chosen.isEmpty() ? QString() : chosen.constFirst()->text(),
-                          view->toPlainText(), selection.selectionStart(), selection.selectionEnd(),
-                          view->selText());
+    return panelInUse().selectedPassage();
 }
 
 void frmMain::mnuToolsInsertIntoSermon_Click()
@@ -297,9 +230,10 @@ void frmMain::mnuToolsCopyWithReference_Click()
     m_windows.services().clipboard.setText(passage.joined());
 }
 
-void frmMain::offerPassageCommands(editor::RichTextBox *view, const QPoint &where)
+void frmMain::offerPassageCommands(ReferencePanel &panel, const QPoint &where)
 {
-    m_lastReferenceView = view;
+    m_lastPanel = &panel;
+    editor::RichTextBox *view = panel.view();
     std::unique_ptr<QMenu> menu(view->createStandardContextMenu(where));
     menu->addSeparator();
     menu->addAction(mnuToolsInsertIntoSermon);

@@ -1,6 +1,7 @@
 // Zoom of the five text views: Ctrl+= (or Ctrl++), Ctrl+- and Ctrl+0, from the main keys or
 // the keypad, act on the view that has the focus; each view's zoom is remembered.
 
+#include "app/ReferencePanel.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -39,8 +40,8 @@ void frmMain::buildZoomCommands()
 {
     platform::SettingsStore &settings = m_windows.services().settings;
     const QString app = platform::AppInfo::title();
-    for (editor::RichTextBox *view :
-         { RichTextBox1, RichTextBox2, RichTextBox3, RichTextBox4, RichTextBox5 }) {
+    for (editor::RichTextBox *view : { RichTextBox1, m_bible->view(), m_quotation->view(),
+                                       m_sermon->view(), m_dictionary->view() }) {
         auto *zoom = new editor::ViewZoom(*view);
         bool ok = false;
         const int stored =

@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/ReferencePanel.h"
 #include "app/SermonRecovery.h"
 #include "app/Windows.h"
 #include "editor/RichTextBox.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLayout>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
@@ -128,19 +128,20 @@ void frmMain::connectHandlers()
     connect(optAlignGroup, &QButtonGroup::idClicked, this, &frmMain::optAlign_Click);
 
     connect(mnuFindText3, &QAction::triggered, this, &frmMain::mnuFindText3_Click);
-    connect(rnbFind1, &widgets::RainButton::clicked, this, &frmMain::rnbFind1_Click);
-    connect(rnbFindNext1, &widgets::RainButton::clicked, this, &frmMain::rnbFindNext1_Click);
-    connect(rnbFind2, &widgets::RainButton::clicked, this, &frmMain::rnbFind2_Click);
-    connect(rnbFindNext2, &widgets::RainButton::clicked, this, &frmMain::rnbFindNext2_Click);
+    connect(m_bible->findButton(), &widgets::RainButton::clicked, this, &frmMain::rnbFind1_Click);
+    connect(m_bible->findNextButton(), &widgets::RainButton::clicked, this,
+            &frmMain::rnbFindNext1_Click);
+    connect(m_dictionary->findButton(), &widgets::RainButton::clicked, this,
+            &frmMain::rnbFind2_Click);
+    connect(m_dictionary->findNextButton(), &widgets::RainButton::clicked, this,
+            &frmMain::rnbFindNext2_Click);
     connect(rnbFind3, &widgets::RainButton::clicked, this, &frmMain::rnbFind3_Click);
     connect(rnbFindNext3, &widgets::RainButton::clicked, this, &frmMain::rnbFindNext3_Click);
 
-    // A topic is looked up when the user chooses it (the selection moves, by mouse or key),
-    // not when the list merely gets a current row, as it does when tabbed into while empty.
-    connect(lstBible, &QListWidget::itemSelectionChanged, this, &frmMain::lstBible_Click);
-    connect(lstSermonType, &QListWidget::itemSelectionChanged, this, &frmMain::lstSermonType_Click);
-    connect(LstQuote, &QListWidget::itemSelectionChanged, this, &frmMain::LstQuote_Click);
-    connect(lstJoke, &QListWidget::itemSelectionChanged, this, &frmMain::lstJoke_Click);
+    connect(m_bible, &ReferencePanel::topicChosen, this, &frmMain::lstBible_Click);
+    connect(m_sermon, &ReferencePanel::topicChosen, this, &frmMain::lstSermonType_Click);
+    connect(m_quotation, &ReferencePanel::topicChosen, this, &frmMain::LstQuote_Click);
+    connect(m_dictionary, &ReferencePanel::topicChosen, this, &frmMain::lstJoke_Click);
 
     connect(RichTextBox1, &editor::RichTextBox::change, this, &frmMain::RichTextBox1_Change);
 

@@ -14,10 +14,8 @@
 
 class QAction;
 class QButtonGroup;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QToolButton;
@@ -35,10 +33,6 @@ class SessionEnd;
 namespace recovery {
 class SermonVersions;
 }
-namespace reference {
-class DataControl;
-struct SourceDefinition;
-} // namespace reference
 namespace scripture {
 class VerseStore;
 struct ScriptureReference;
@@ -59,6 +53,7 @@ namespace app {
 
 class GrowingLayout;
 class OutlinePane;
+class ReferencePanel;
 class PulpitView;
 class StatusLine;
 class SermonRecovery;
@@ -94,93 +89,9 @@ public:
     editor::Document &document() { return m_document; }
     const editor::Document &document() const { return m_document; }
 
-    // --- Controls, by their design names -------------------------------------------------
-    QPushButton *cmdUpperCase = nullptr;
-    QPushButton *cmdLowerCase = nullptr;
-    std::array<QToolButton *, 3> optAlign {};
-    QButtonGroup *optAlignGroup = nullptr;
-    QLineEdit *txtTextBox3 = nullptr;
-    widgets::RainButton *rnbFind3 = nullptr;
-    widgets::RainButton *rnbFindNext3 = nullptr;
-    QLabel *Label6 = nullptr;
-    editor::RichTextBox *RichTextBox1 = nullptr;
-
-    QGroupBox *frmBibleKJ = nullptr;
-    QListWidget *lstBible = nullptr;
-    QLineEdit *txtTextBox1 = nullptr;
-    widgets::RainButton *rnbFind1 = nullptr;
-    widgets::RainButton *rnbFindNext1 = nullptr;
-    editor::RichTextBox *RichTextBox2 = nullptr;
-
-    QGroupBox *frameSermonType = nullptr;
-    QListWidget *lstSermonType = nullptr;
-    editor::RichTextBox *RichTextBox4 = nullptr;
-
-    QGroupBox *frameQuotation = nullptr;
-    QListWidget *LstQuote = nullptr;
-    editor::RichTextBox *RichTextBox3 = nullptr;
-
-    QGroupBox *frmHumor = nullptr;
-    QListWidget *lstJoke = nullptr;
-    QLineEdit *txtTextBox2 = nullptr;
-    widgets::RainButton *rnbFind2 = nullptr;
-    widgets::RainButton *rnbFindNext2 = nullptr;
-    editor::RichTextBox *RichTextBox5 = nullptr;
-
-    platform::CommonDialog CommonDialog1;
-
-    reference::DataControl *databible = nullptr;
-    reference::DataControl *datasermon = nullptr;
-    reference::DataControl *dataquote = nullptr;
-    reference::DataControl *datajoke = nullptr;
-
-    QMenu *mnuFile = nullptr;
-    QAction *mnuFileNew = nullptr;
-    QAction *mnuFileOpen = nullptr;
-    QAction *mnuSaveFile = nullptr;
-    QAction *mnuFileSaveAs = nullptr;
-    QAction *mnuFileVersions = nullptr;
-    QAction *mnuFileExportPdf = nullptr;
-    QAction *mnuFileExportOpenDocument = nullptr;
-    QAction *mnuFilePageSetup = nullptr;
-    QAction *mnuFilePrintPreview = nullptr;
-    QAction *mnuFilePrint = nullptr;
-    QAction *mnuFileExit = nullptr;
-    QMenu *mnuFormat = nullptr;
-    QAction *mnuAllCaps = nullptr;
-    QAction *mnuFont = nullptr;
-    QAction *mnuBold = nullptr;
-    QAction *mnuUnderline = nullptr;
-    QAction *mnuFindText3 = nullptr;
-    QAction *mnuItalic = nullptr;
-    QAction *mnuHeading1 = nullptr;
-    QAction *mnuHeading2 = nullptr;
-    QAction *mnuHeading3 = nullptr;
-    QAction *mnuNormalText = nullptr;
-    QAction *mnuFormatStudyNote = nullptr;
-    QMenu *mnuEdit = nullptr;
-    QAction *mnuClearAll = nullptr;
-    QAction *mnuEditCut = nullptr;
-    QAction *mnuEditCopy = nullptr;
-    QAction *mnuEditPaste = nullptr;
-    QAction *mnuEditUndo = nullptr;
-    QAction *mnuEditRedo = nullptr;
-    QMenu *mnuTools = nullptr;
-    QAction *mnuToolsGoToReference = nullptr;
-    QAction *mnuToolsSearchAll = nullptr;
-    QAction *mnuToolsInsertIntoSermon = nullptr;
-    QAction *mnuToolsCopyWithReference = nullptr;
-    QAction *mnuToolsCheckScripture = nullptr;
-    QAction *mnuToolsStudy = nullptr;
-    QAction *mnuToolsSpeakingRate = nullptr;
-    QAction *mnuToolsCheckSpelling = nullptr;
-    QMenu *mnuToolsSpellingLanguage = nullptr;
-    QAction *mnuToolsOutline = nullptr;
-    QAction *mnuToolsPulpitView = nullptr;
-    QAction *mnuToolsPulpitOtherScreen = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuHelpContents = nullptr;
-    QAction *mnuHelpAbout = nullptr;
+    // The file dialog's settings (filter, flags, whether Cancel is an error), as the
+    // handlers of File and Format leave them.
+    platform::CommonDialog &commonDialog() { return CommonDialog1; }
 
     // --- Handlers ------------------------------------------------------------------------
     void Form_Load();
@@ -278,10 +189,6 @@ public:
     // Shows a passage in the Bible panel: the record that holds its first chapter chosen in
     // the list, the verses selected and scrolled into view.
     void showBiblePassage(const scripture::ScriptureReference &passage);
-    // Chooses `topic` in a panel's list as a user would, then selects `length` characters
-    // from `start` of the record it shows and scrolls them into view. Nothing when the list
-    // has no such topic.
-    void showInPanel(QListWidget *list, const QString &topic, qsizetype start, qsizetype length);
     // A result of Search All shown in its panel, or put into the sermon with its source.
     void showSearchHit(const searchall::Hit &hit);
     void insertSearchHit(const searchall::Hit &hit);
@@ -312,8 +219,6 @@ public:
     void coolCloseForm(QWidget &closeForm, qint16 speed);
 
     // --- The sermon library (LibraryCommands.cpp) ----------------------------------------
-    QAction *mnuFileSermonDetails = nullptr;
-    QAction *mnuToolsSermonLibrary = nullptr;
     void mnuFileSermonDetails_Click();
     void mnuToolsSermonLibrary_Click();
     // Opens a sermon file as Open does, asking first to save the sermon being written.
@@ -329,6 +234,72 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // --- Controls, by their design names -------------------------------------------------
+    // The composition area with its formatting and search row, and the menus; the reference
+    // panels' controls belong to the panels. Tests reach a control by its object name.
+    QPushButton *cmdUpperCase = nullptr;
+    QPushButton *cmdLowerCase = nullptr;
+    std::array<QToolButton *, 3> optAlign {};
+    QButtonGroup *optAlignGroup = nullptr;
+    QLineEdit *txtTextBox3 = nullptr;
+    widgets::RainButton *rnbFind3 = nullptr;
+    widgets::RainButton *rnbFindNext3 = nullptr;
+    QLabel *Label6 = nullptr;
+    editor::RichTextBox *RichTextBox1 = nullptr;
+
+    platform::CommonDialog CommonDialog1;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuFileNew = nullptr;
+    QAction *mnuFileOpen = nullptr;
+    QAction *mnuSaveFile = nullptr;
+    QAction *mnuFileSaveAs = nullptr;
+    QAction *mnuFileVersions = nullptr;
+    QAction *mnuFileExportPdf = nullptr;
+    QAction *mnuFileExportOpenDocument = nullptr;
+    QAction *mnuFilePageSetup = nullptr;
+    QAction *mnuFilePrintPreview = nullptr;
+    QAction *mnuFilePrint = nullptr;
+    QAction *mnuFileExit = nullptr;
+    QMenu *mnuFormat = nullptr;
+    QAction *mnuAllCaps = nullptr;
+    QAction *mnuFont = nullptr;
+    QAction *mnuBold = nullptr;
+    QAction *mnuUnderline = nullptr;
+    QAction *mnuFindText3 = nullptr;
+    QAction *mnuItalic = nullptr;
+    QAction *mnuHeading1 = nullptr;
+    QAction *mnuHeading2 = nullptr;
+    QAction *mnuHeading3 = nullptr;
+    QAction *mnuNormalText = nullptr;
+    QAction *mnuFormatStudyNote = nullptr;
+    QMenu *mnuEdit = nullptr;
+    QAction *mnuClearAll = nullptr;
+    QAction *mnuEditCut = nullptr;
+    QAction *mnuEditCopy = nullptr;
+    QAction *mnuEditPaste = nullptr;
+    QAction *mnuEditUndo = nullptr;
+    QAction *mnuEditRedo = nullptr;
+    QMenu *mnuTools = nullptr;
+    QAction *mnuToolsGoToReference = nullptr;
+    QAction *mnuToolsSearchAll = nullptr;
+    QAction *mnuToolsInsertIntoSermon = nullptr;
+    QAction *mnuToolsCopyWithReference = nullptr;
+    QAction *mnuToolsCheckScripture = nullptr;
+    QAction *mnuToolsStudy = nullptr;
+    QAction *mnuToolsSpeakingRate = nullptr;
+    QAction *mnuToolsCheckSpelling = nullptr;
+    QMenu *mnuToolsSpellingLanguage = nullptr;
+    QAction *mnuToolsOutline = nullptr;
+    QAction *mnuToolsPulpitView = nullptr;
+    QAction *mnuToolsPulpitOtherScreen = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpContents = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+
+    QAction *mnuFileSermonDetails = nullptr;
+    QAction *mnuToolsSermonLibrary = nullptr;
+
     void buildControls();
     // The layout that grows the design with the window (frmMainGrowth.cpp).
     void growWithWindow(QWidget &client, QSize designSize);
@@ -358,20 +329,15 @@ private:
     [[nodiscard]] bool goToReference(const QString &text);
     void buildToolsMenu();
     void connectTools();
-    // The reference view the user worked in last, whose selection Insert and Copy take.
-    editor::RichTextBox *referenceViewInUse() const;
+    // The reference panel the user worked in last, whose selection Insert and Copy take.
+    ReferencePanel &panelInUse() const;
     // The selection of that view with its source; an empty text when nothing is selected.
     SourcedPassage passageInUse() const;
-    void offerPassageCommands(editor::RichTextBox *view, const QPoint &where);
+    void offerPassageCommands(ReferencePanel &panel, const QPoint &where);
     void insertIntoSermon(const SourcedPassage &passage);
-    // Selects `length` characters from `start` in a view, scrolls them to the top and gives
-    // the view the focus.
-    void revealSelection(editor::RichTextBox *view, qsizetype start, qsizetype length);
-    // Chooses `topic` in a list as a user would; false when the list has no such topic.
-    [[nodiscard]] bool chooseTopic(QListWidget *list, const QString &topic);
     void findNextInSet(int set);
-    void lookUpTopic(QListWidget *list, reference::DataControl *control,
-                     const reference::SourceDefinition &source);
+    // Looks up the topic chosen in a panel's list; a source that cannot be read is reported.
+    void lookUpTopic(ReferencePanel &panel);
     // Writes the composition area to `fileName`, or to a name asked for when it is empty;
     // then the document is named after that file and unchanged. Returns whether it was
     // written: a cancelled dialog or a failed write (reported to the user) leaves the
@@ -434,7 +400,13 @@ private:
     QTimer *m_outlineTimer = nullptr;
     SermonRecovery *m_recovery = nullptr;
     bool m_unloading = false;
-    editor::RichTextBox *m_lastReferenceView = nullptr;
+    // The four reference panels in the order they are drawn, and each by its name.
+    std::array<ReferencePanel *, 4> m_panels {};
+    ReferencePanel *m_bible = nullptr;
+    ReferencePanel *m_sermon = nullptr;
+    ReferencePanel *m_quotation = nullptr;
+    ReferencePanel *m_dictionary = nullptr;
+    ReferencePanel *m_lastPanel = nullptr;
     // Ended before the window's children go: the focus moves while they are destroyed.
     QMetaObject::Connection m_focusWatch;
     frmSearchAll *m_searchAll = nullptr; // a child window, deleted with this one

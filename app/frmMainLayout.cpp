@@ -1,163 +1,148 @@
 // The main window's controls and menus, placed as designed (twips, fixed positions).
 
 #include "app/DesignColors.h"
+#include "app/DesignControls.h"
+#include "app/ReferencePanel.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
-#include "platform/Twips.h"
 #include "reference/Catalogues.h"
+#include "reference/Sources.h"
 #include "widgets/RainButton.h"
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace app {
 
 namespace {
 
-QFont designFont(const QString &family, double points)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    return font;
-}
+using design::makeView;
+using design::paint;
+using design::pictureButton;
+using design::place;
 
-void place(QWidget *widget, const char *name, int left, int top, int width, int height,
-           int tabIndex)
+// The four reference panels as designed, in the order their frames are drawn.
+std::array<ReferencePanel::Design, 4> panelDesigns()
 {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(platform::rectFromTwips(left, top, width, height));
-    widget->setProperty("tabIndex", tabIndex);
-}
-
-void paint(QWidget *widget, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-}
-
-QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect twips,
-                     int tabIndex)
-{
-    auto *frame = new QGroupBox(caption, parent);
-    place(frame, name, twips.x(), twips.y(), twips.width(), twips.height(), tabIndex);
-    QFont captionFont = designFont(QStringLiteral("MS Sans Serif"), 8.25);
-    // The substitute face runs a little wider than the design's; keep long captions inside.
-    captionFont.setLetterSpacing(QFont::PercentageSpacing, 97);
-    frame->setFont(captionFont);
-    // Styles differ in the role they draw a caption with; all of them get the yellow.
-    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
-        paint(frame, role, colors::yellow());
-    frame->setFocusPolicy(Qt::NoFocus);
-    return frame;
-}
-
-// An item of a sorted topic list: ordered alphabetically without regard to letter case.
-class CaseBlindItem : public QListWidgetItem
-{
-public:
-    using QListWidgetItem::QListWidgetItem;
-    bool operator<(const QListWidgetItem &other) const override
-    {
-        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
-    }
-};
-
-QListWidget *makeTopicList(QWidget *parent, const char *name, QRect twips, int tabIndex,
-                           const QStringList &items, const QColor &background,
-                           const QString &accessibleName, bool sorted = false)
-{
-    auto *list = new QListWidget(parent);
-    place(list, name, twips.x(), twips.y(), twips.width(), twips.height(), tabIndex);
-    list->setFont(designFont(QStringLiteral("Arial"), 8.25));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    list->setUniformItemSizes(true);
-    list->setFrameShape(QFrame::Box);
-    list->setFrameShadow(QFrame::Plain);
-    list->setLineWidth(1);
-    list->setContentsMargins(0, 0, 0, 0);
-    paint(list, QPalette::Base, background);
-    for (const QString &item : items)
-        list->addItem(new CaseBlindItem(item));
-    if (sorted) {
-        list->setSortingEnabled(true);
-        list->sortItems(Qt::AscendingOrder);
-    }
-    // One item fills the whole box, so the list shows exactly one topic at a time.
-    const int itemHeight = list->height() - 2 * list->frameWidth();
-    for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSizeHint(QSize(0, itemHeight));
-    list->setAccessibleName(accessibleName);
-    return list;
-}
-
-QLineEdit *makeSearchBox(QWidget *parent, const char *name, QRect twips, int tabIndex,
-                         const QString &accessibleName)
-{
-    auto *box = new QLineEdit(QStringLiteral(" "), parent);
-    place(box, name, twips.x(), twips.y(), twips.width(), twips.height(), tabIndex);
-    paint(box, QPalette::Base, colors::lightGreen());
-    box->setAccessibleName(accessibleName);
-    return box;
-}
-
-widgets::RainButton *makeRainButton(QWidget *parent, const char *name, QRect twips, int tabIndex,
-                                    const QString &caption, const QColor &back, double points,
-                                    const QString &toolTip)
-{
-    auto *button = new widgets::RainButton(parent);
-    place(button, name, twips.x(), twips.y(), twips.width(), twips.height(), tabIndex);
-    button->setCaption(caption);
-    button->setBackColor(back);
-    button->setFont(designFont(QStringLiteral("Arial"), points));
-    button->setMouseTrack(true);
-    button->setToolTip(toolTip);
-    button->setAccessibleDescription(toolTip);
-    return button;
-}
-
-editor::RichTextBox *makeView(QWidget *parent, const char *name, QRect twips, int tabIndex,
-                              const QString &accessibleName, bool readOnly)
-{
-    auto *view = new editor::RichTextBox(parent);
-    place(view, name, twips.x(), twips.y(), twips.width(), twips.height(), tabIndex);
-    paint(view, QPalette::Base, Qt::white);
-    view->setDefaultTextFont(QStringLiteral("Arial"), 8.5);
-    view->setAccessibleName(accessibleName);
-    view->setReadOnly(readOnly);
-    if (readOnly)
-        view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return view;
-}
-
-QAbstractButton *pictureButton(QAbstractButton *button, const QString &picture,
-                               const QString &toolTip)
-{
-    button->setIcon(QIcon(picture));
-    button->setIconSize(QSize(16, 16));
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
-    return button;
+    using Panel = GrowingLayout::Panel;
+    return { {
+        {
+            .source = PassageSource::Bible,
+            .definition = reference::sources::bible(),
+            .layoutPanel = Panel::Bible,
+            .frame = { "frmBibleKJ", { 5400, 120, 6375, 2895 }, 3 },
+            .caption = QStringLiteral("King James Bible   Select Main Book, Highlight it, "
+                                      "Cursor Down, or Do Search For Verse"),
+            .list = { "lstBible", { 5520, 360, 2895, 270 }, 14 },
+            .topics = reference::catalogues::bibleTopics(),
+            .listBackground = colors::lightBlue(),
+            .listAccessibleName = QStringLiteral("Bible books"),
+            .view = { "RichTextBox2", { 5520, 720, 6135, 2175 }, 7 },
+            .viewAccessibleName = QStringLiteral("Bible text"),
+            .search =
+                design::SearchRowDesign {
+                    .boxName = "txtTextBox1",
+                    .boxTwips = { 8520, 360, 1215, 330 },
+                    .boxTabIndex = 19,
+                    .boxAccessibleName = QStringLiteral("Search the Bible"),
+                    .findName = "rnbFind1",
+                    .findTwips = { 9840, 360, 855, 255 },
+                    .findTabIndex = 20,
+                    .findToolTip = QStringLiteral("Find the first match in the Bible text"),
+                    .findNextName = "rnbFindNext1",
+                    .findNextTwips = { 10800, 360, 855, 255 },
+                    .findNextTabIndex = 21,
+                    .findNextToolTip = QStringLiteral("Find the next match in the Bible text"),
+                    .buttonPoints = 8.25,
+                },
+        },
+        {
+            // Its list is the frame's only child.
+            .source = PassageSource::Sermon,
+            .definition = reference::sources::sermon(),
+            .layoutPanel = Panel::Sermon,
+            .frame = { "frameSermonType", { 5400, 3120, 2655, 2655 }, 2 },
+            .caption = QStringLiteral("Sermon Type And Samples"),
+            .list = { "lstSermonType", { 120, 240, 2415, 255 }, 6 },
+            .topics = reference::catalogues::sermonTopics(),
+            .listBackground = colors::lightCyan(),
+            .listAccessibleName = QStringLiteral("Sermon types and samples"),
+            .sorted = true,
+            .listInFrame = true,
+            .listFontFamily = QStringLiteral("MS Sans Serif"),
+            .listText = colors::darkPurple(),
+            .view = { "RichTextBox4", { 5520, 3720, 2415, 1935 }, 15 },
+            .viewAccessibleName = QStringLiteral("Sermon type text"),
+        },
+        {
+            .source = PassageSource::Quotation,
+            .definition = reference::sources::quote(),
+            .layoutPanel = Panel::Quotation,
+            .frame = { "frameQuotation", { 8160, 3120, 3615, 2655 }, 4 },
+            .caption = QStringLiteral("Quotes, Poetry, History, Last Words, Epitaths, + "),
+            .list = { "LstQuote", { 8280, 3360, 3255, 270 }, 12 },
+            .topics = reference::catalogues::quotationTopics(),
+            .listBackground = colors::lightYellow(),
+            .listAccessibleName = QStringLiteral("Quotation topics"),
+            .view = { "RichTextBox3", { 8280, 3720, 3375, 1935 }, 8 },
+            .viewAccessibleName = QStringLiteral("Quotations text"),
+        },
+        {
+            // Its view is for reading and copying only.
+            .source = PassageSource::Dictionary,
+            .definition = reference::sources::joke(),
+            .layoutPanel = Panel::Dictionary,
+            .frame = { "frmHumor", { 5400, 5760, 6375, 2415 }, 5 },
+            .caption = QStringLiteral("Dictionary, Word Usage, Bible Names, Topical Index"),
+            .list = { "lstJoke", { 5520, 6000, 3015, 270 }, 13 },
+            .topics = reference::catalogues::dictionaryTopics(),
+            .listBackground = colors::pink(),
+            .listAccessibleName = QStringLiteral("Dictionary topics"),
+            .view = { "RichTextBox5", { 5520, 6360, 6135, 1695 }, 0 },
+            .viewAccessibleName = QStringLiteral("Dictionary text"),
+            .readOnly = true,
+            .search =
+                design::SearchRowDesign {
+                    .boxName = "txtTextBox2",
+                    .boxTwips = { 8640, 6000, 1335, 330 },
+                    .boxTabIndex = 22,
+                    .boxAccessibleName = QStringLiteral("Search the dictionary"),
+                    .findName = "rnbFind2",
+                    .findTwips = { 10080, 6000, 735, 255 },
+                    .findTabIndex = 23,
+                    .findToolTip = QStringLiteral("Find the first match in the dictionary text"),
+                    .findNextName = "rnbFindNext2",
+                    .findNextTwips = { 10920, 6000, 735, 255 },
+                    .findNextTabIndex = 24,
+                    .findNextToolTip = QStringLiteral("Find the next match in the dictionary text"),
+                    .buttonPoints = 8.25,
+                },
+        },
+    } };
 }
 
 } // namespace
 
 void frmMain::buildControls()
 {
+    const std::array<ReferencePanel::Design, 4> designs = panelDesigns();
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        m_panels[i] = new ReferencePanel(designs[i], this);
+    m_bible = m_panels[0];
+    m_sermon = m_panels[1];
+    m_quotation = m_panels[2];
+    m_dictionary = m_panels[3];
+
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
@@ -165,19 +150,8 @@ void frmMain::buildControls()
     setCentralWidget(client);
 
     // Frames first, so that the lists, search rows and views drawn over them lie in front.
-    frmBibleKJ = makeFrame(client, "frmBibleKJ",
-                           QStringLiteral("King James Bible   Select Main Book, Highlight it, "
-                                          "Cursor Down, or Do Search For Verse"),
-                           { 5400, 120, 6375, 2895 }, 3);
-    frameSermonType =
-        makeFrame(client, "frameSermonType", QStringLiteral("Sermon Type And Samples"),
-                  { 5400, 3120, 2655, 2655 }, 2);
-    frameQuotation = makeFrame(client, "frameQuotation",
-                               QStringLiteral("Quotes, Poetry, History, Last Words, Epitaths, + "),
-                               { 8160, 3120, 3615, 2655 }, 4);
-    frmHumor = makeFrame(client, "frmHumor",
-                         QStringLiteral("Dictionary, Word Usage, Bible Names, Topical Index"),
-                         { 5400, 5760, 6375, 2415 }, 5);
+    for (ReferencePanel *panel : m_panels)
+        panel->buildFrame(*client);
 
     // The formatting row and the composition area.
     cmdUpperCase = new QPushButton(client);
@@ -195,6 +169,7 @@ void frmMain::buildControls()
     }
 
     optAlignGroup = new QButtonGroup(this);
+    optAlignGroup->setObjectName(QStringLiteral("optAlignGroup"));
     optAlignGroup->setExclusive(true);
     struct AlignButton
     {
@@ -222,21 +197,33 @@ void frmMain::buildControls()
     }
     optAlign[0]->setChecked(true);
 
-    txtTextBox3 = makeSearchBox(client, "txtTextBox3", { 2520, 120, 1215, 360 }, 25,
-                                QStringLiteral("Search the sermon"));
-    rnbFind3 = makeRainButton(client, "rnbFind3", { 3840, 120, 1095, 255 }, 26,
-                              QStringLiteral("Find"), colors::lightBlue(), 9.75,
-                              QStringLiteral("Find the first match in the sermon"));
-    rnbFindNext3 = makeRainButton(client, "rnbFindNext3", { 3840, 360, 1095, 255 }, 27,
-                                  QStringLiteral("Fnd/Nxt"), colors::midBlue(), 9.75,
-                                  QStringLiteral("Find the next match in the sermon"));
+    const design::SearchRow sermonSearch = design::makeSearchRow(
+        client,
+        {
+            .boxName = "txtTextBox3",
+            .boxTwips = { 2520, 120, 1215, 360 },
+            .boxTabIndex = 25,
+            .boxAccessibleName = QStringLiteral("Search the sermon"),
+            .findName = "rnbFind3",
+            .findTwips = { 3840, 120, 1095, 255 },
+            .findTabIndex = 26,
+            .findToolTip = QStringLiteral("Find the first match in the sermon"),
+            .findNextName = "rnbFindNext3",
+            .findNextTwips = { 3840, 360, 1095, 255 },
+            .findNextTabIndex = 27,
+            .findNextToolTip = QStringLiteral("Find the next match in the sermon"),
+            .buttonPoints = 9.75,
+        });
+    txtTextBox3 = sermonSearch.box;
+    rnbFind3 = sermonSearch.find;
+    rnbFindNext3 = sermonSearch.findNext;
     for (QWidget *hidden : std::initializer_list<QWidget *> { txtTextBox3, rnbFind3, rnbFindNext3 })
         hidden->setVisible(false);
 
     Label6 = new QLabel(QStringLiteral("CTL \"C\" to Copy,  CTL \"V\" to Paste"), client);
     place(Label6, "Label6", 840, 480, 3255, 255, 9);
     Label6->setAlignment(Qt::AlignCenter);
-    Label6->setFont(designFont(QStringLiteral("Arial"), 8.25));
+    Label6->setFont(design::font(QStringLiteral("Arial"), 8.25));
     Label6->setAutoFillBackground(true);
     paint(Label6, QPalette::Window, colors::activeBorder());
     paint(Label6, QPalette::WindowText, colors::yellow());
@@ -246,51 +233,8 @@ void frmMain::buildControls()
     paint(RichTextBox1, QPalette::Base, palette().color(QPalette::Base));
     RichTextBox1->setDefaultTextFont(QStringLiteral("MS Sans Serif"), 8.5);
 
-    // The Bible panel.
-    lstBible = makeTopicList(client, "lstBible", { 5520, 360, 2895, 270 }, 14,
-                             reference::catalogues::bibleTopics(), colors::lightBlue(),
-                             QStringLiteral("Bible books"));
-    txtTextBox1 = makeSearchBox(client, "txtTextBox1", { 8520, 360, 1215, 330 }, 19,
-                                QStringLiteral("Search the Bible"));
-    rnbFind1 = makeRainButton(client, "rnbFind1", { 9840, 360, 855, 255 }, 20,
-                              QStringLiteral("Find"), colors::lightBlue(), 8.25,
-                              QStringLiteral("Find the first match in the Bible text"));
-    rnbFindNext1 = makeRainButton(client, "rnbFindNext1", { 10800, 360, 855, 255 }, 21,
-                                  QStringLiteral("Fnd/Nxt"), colors::midBlue(), 8.25,
-                                  QStringLiteral("Find the next match in the Bible text"));
-    RichTextBox2 = makeView(client, "RichTextBox2", { 5520, 720, 6135, 2175 }, 7,
-                            QStringLiteral("Bible text"), false);
-
-    // The sermon types panel: its list is the frame's only child.
-    lstSermonType = makeTopicList(frameSermonType, "lstSermonType", { 120, 240, 2415, 255 }, 6,
-                                  reference::catalogues::sermonTopics(), colors::lightCyan(),
-                                  QStringLiteral("Sermon types and samples"), true);
-    lstSermonType->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    paint(lstSermonType, QPalette::Text, colors::darkPurple());
-    RichTextBox4 = makeView(client, "RichTextBox4", { 5520, 3720, 2415, 1935 }, 15,
-                            QStringLiteral("Sermon type text"), false);
-
-    // The quotations panel.
-    LstQuote = makeTopicList(client, "LstQuote", { 8280, 3360, 3255, 270 }, 12,
-                             reference::catalogues::quotationTopics(), colors::lightYellow(),
-                             QStringLiteral("Quotation topics"));
-    RichTextBox3 = makeView(client, "RichTextBox3", { 8280, 3720, 3375, 1935 }, 8,
-                            QStringLiteral("Quotations text"), false);
-
-    // The dictionary panel. Its view is for reading and copying only.
-    lstJoke = makeTopicList(client, "lstJoke", { 5520, 6000, 3015, 270 }, 13,
-                            reference::catalogues::dictionaryTopics(), colors::pink(),
-                            QStringLiteral("Dictionary topics"));
-    txtTextBox2 = makeSearchBox(client, "txtTextBox2", { 8640, 6000, 1335, 330 }, 22,
-                                QStringLiteral("Search the dictionary"));
-    rnbFind2 = makeRainButton(client, "rnbFind2", { 10080, 6000, 735, 255 }, 23,
-                              QStringLiteral("Find"), colors::lightBlue(), 8.25,
-                              QStringLiteral("Find the first match in the dictionary text"));
-    rnbFindNext2 = makeRainButton(client, "rnbFindNext2", { 10920, 6000, 735, 255 }, 24,
-                                  QStringLiteral("Fnd/Nxt"), colors::midBlue(), 8.25,
-                                  QStringLiteral("Find the next match in the dictionary text"));
-    RichTextBox5 = makeView(client, "RichTextBox5", { 5520, 6360, 6135, 1695 }, 0,
-                            QStringLiteral("Dictionary text"), true);
+    for (ReferencePanel *panel : m_panels)
+        panel->buildControls(*client);
 
     // Tab order follows the design's tab indexes.
     std::vector<QWidget *> focusable;

@@ -16,6 +16,7 @@
 #include "editor/DocumentFile.h"
 #include "editor/RichTextBox.h"
 #include "platform/Fonts.h"
+#include "tests/support/WindowControls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,8 @@
 
 #include <map>
 #include <memory>
+
+using testing::textView;
 
 namespace {
 
@@ -111,7 +114,7 @@ struct ProgramWindow
                      keepVersions ? recoveryDir.filePath(QStringLiteral("versions")) : QString() }
         , windows(services)
         , window(windows.main())
-        , box(*window.RichTextBox1)
+        , box(*textView(window, "RichTextBox1"))
     {
         window.setWindowState(Qt::WindowNoState);
         // Each edit restarts the recovery timer as in real writing, but the write itself

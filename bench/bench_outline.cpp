@@ -7,6 +7,7 @@
 #include "editor/RichTextBox.h"
 #include "editor/SectionMove.h"
 #include "editor/SermonSections.h"
+#include "tests/support/WindowControls.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -19,6 +20,9 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
+
+using testing::menuItem;
+using testing::textView;
 
 namespace {
 
@@ -71,14 +75,14 @@ app::frmMain &windowWithSermon(int megabytes, bool outlineOpen)
     if (!g_window) {
         g_window.emplace();
         g_window->window.Show();
-        editor::RichTextBox &box = *g_window->window.RichTextBox1;
+        editor::RichTextBox &box = *textView(g_window->window, "RichTextBox1");
         box.setText(longSermon(megabytes));
         markHeadings(*box.document());
     }
     app::frmMain &window = g_window->window;
-    if (window.mnuToolsOutline->isChecked() != outlineOpen)
-        window.mnuToolsOutline->trigger();
-    editor::RichTextBox &box = *window.RichTextBox1;
+    if (menuItem(window, "mnuToolsOutline")->isChecked() != outlineOpen)
+        menuItem(window, "mnuToolsOutline")->trigger();
+    editor::RichTextBox &box = *textView(window, "RichTextBox1");
     QTextCursor middle(box.document()->findBlockByNumber(box.document()->blockCount() / 2 + 3));
     box.setTextCursor(middle);
     QCoreApplication::processEvents();
@@ -92,8 +96,9 @@ app::frmMain &windowWithSermon(int megabytes, bool outlineOpen)
 void typing(benchmark::State &state, bool outlineOpen)
 {
     app::frmMain &window = windowWithSermon(int(state.range(0)), outlineOpen);
+    editor::RichTextBox &box = *textView(window, "RichTextBox1");
     for (auto _ : state)
-        typeOne(*window.RichTextBox1);
+        typeOne(box);
 }
 
 void typingOutlineOpen(benchmark::State &state)
@@ -193,7 +198,7 @@ void pressMove(QTextEdit &view, Qt::Key key)
 void moveSectionInWindow(benchmark::State &state)
 {
     app::frmMain &window = windowWithSermon(int(state.range(0)), true);
-    editor::RichTextBox &box = *window.RichTextBox1;
+    editor::RichTextBox &box = *textView(window, "RichTextBox1");
     const int heading = middleHeading1(*box.document());
     for (auto _ : state) {
         box.setTextCursor(QTextCursor(box.document()->findBlockByNumber(heading + 5)));
@@ -207,7 +212,7 @@ void moveSectionInWindow(benchmark::State &state)
 void moveSectionInWindowFloor(benchmark::State &state)
 {
     app::frmMain &window = windowWithSermon(int(state.range(0)), true);
-    QTextDocument &d = *window.RichTextBox1->document();
+    QTextDocument &d = *textView(window, "RichTextBox1")->document();
     const int a = middleHeading1(d), b = a + 40, c = a + 80;
     for (auto _ : state) {
         cutAndPasteBefore(d, a, b, c);

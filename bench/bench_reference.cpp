@@ -16,6 +16,7 @@
 #include "reference/DataControl.h"
 #include "reference/Sources.h"
 #include "reference/TopicLookup.h"
+#include "tests/support/WindowControls.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -30,6 +31,9 @@
 
 #include <memory>
 #include <string>
+
+using testing::textView;
+using testing::topicList;
 
 namespace {
 
@@ -103,12 +107,12 @@ Panel panel(const Source &source)
     app::frmMain &w = mainWindow().window;
     const QString name = QString::fromLatin1(source.name);
     if (name == QLatin1String("bible"))
-        return { w.lstBible, w.RichTextBox2 };
+        return { topicList(w, "lstBible"), textView(w, "RichTextBox2") };
     if (name == QLatin1String("dictionary"))
-        return { w.lstJoke, w.RichTextBox5 };
+        return { topicList(w, "lstJoke"), textView(w, "RichTextBox5") };
     if (name == QLatin1String("quotation"))
-        return { w.LstQuote, w.RichTextBox3 };
-    return { w.lstSermonType, w.RichTextBox4 };
+        return { topicList(w, "LstQuote"), textView(w, "RichTextBox3") };
+    return { topicList(w, "lstSermonType"), textView(w, "RichTextBox4") };
 }
 
 // The topic the switch starts from (the first listed one) and the largest one it goes to.

@@ -17,6 +17,7 @@
 #include "info/frmHelp.h"
 #include "platform/Fonts.h"
 #include "reference/Sources.h"
+#include "tests/support/WindowControls.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,6 +39,9 @@
 #include <unistd.h>
 
 #include <memory>
+
+using testing::textView;
+using testing::topicList;
 
 namespace {
 
@@ -104,21 +108,23 @@ void pageDownProgram(benchmark::State &state)
 {
     app::frmMain &window = mainWindow().window;
     const QString key = bench::RawLookup(reference::sources::joke()).largestKey();
-    window.lstJoke->setCurrentItem(listed(window.lstJoke, key));
+    QListWidget *list = topicList(window, "lstJoke");
+    editor::RichTextBox *view = textView(window, "RichTextBox5");
+    list->setCurrentItem(listed(list, key));
     QApplication::processEvents();
     for (auto _ : state)
-        pageDown(*window.RichTextBox5);
-    state.SetLabel(qPrintable(QStringLiteral("\"%1\", %2 pages")
-                                  .arg(key)
-                                  .arg(window.RichTextBox5->verticalScrollBar()->maximum()
-                                       / window.RichTextBox5->verticalScrollBar()->pageStep())));
+        pageDown(*view);
+    state.SetLabel(qPrintable(
+        QStringLiteral("\"%1\", %2 pages")
+            .arg(key)
+            .arg(view->verticalScrollBar()->maximum() / view->verticalScrollBar()->pageStep())));
 }
 
 void pageDownFloor(benchmark::State &state)
 {
     app::frmMain &window = mainWindow().window;
     bench::RawLookup lookup(reference::sources::joke());
-    const std::unique_ptr<QTextEdit> view = floorView(*window.RichTextBox5);
+    const std::unique_ptr<QTextEdit> view = floorView(*textView(window, "RichTextBox5"));
     view->setPlainText(oneBreakPerLine(lookup.text(lookup.largestKey().toUtf8())));
     QApplication::processEvents();
     for (auto _ : state)
@@ -177,11 +183,13 @@ void coldSwitchProgram(benchmark::State &state)
         auto fresh = std::make_unique<bench::BenchMainWindow>();
         openAtDesignSize(fresh->window);
         QApplication::processEvents();
-        QListWidgetItem *item = listed(fresh->window.lstBible, key);
+        QListWidget *list = topicList(fresh->window, "lstBible");
+        editor::RichTextBox *view = textView(fresh->window, "RichTextBox2");
+        QListWidgetItem *item = listed(list, key);
         evictAllSources(resident);
         state.ResumeTiming();
-        fresh->window.lstBible->setCurrentItem(item);
-        fresh->window.RichTextBox2->repaint();
+        list->setCurrentItem(item);
+        view->repaint();
         state.PauseTiming();
         fresh.reset();
         QApplication::processEvents();
@@ -196,7 +204,7 @@ void coldSwitchProgram(benchmark::State &state)
 // databases evicted, then the point query, setPlainText on a fresh view and its paint.
 void coldSwitchFloor(benchmark::State &state)
 {
-    const editor::RichTextBox &like = *mainWindow().window.RichTextBox2;
+    const editor::RichTextBox &like = *textView(mainWindow().window, "RichTextBox2");
     const QByteArray key = bench::RawLookup(reference::sources::bible()).largestKey().toUtf8();
     long resident = 0;
     for (auto _ : state) {

@@ -14,6 +14,7 @@
 #include "spelling/SpellChecker.h"
 #include "spelling/WordList.h"
 #include "spelling/WordScanner.h"
+#include "tests/support/WindowControls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,8 @@
 #include <nuspell/dictionary.hxx>
 
 #include <memory>
+
+using testing::textView;
 
 namespace {
 
@@ -74,7 +77,7 @@ QString americanDictionary()
 
 bench::SharedMainWindow g_window([](app::frmMain &window) {
     window.setWindowState(Qt::WindowNoState);
-    window.RichTextBox1->setText(sermonText(5 * kMegabyte));
+    textView(window, "RichTextBox1")->setText(sermonText(5 * kMegabyte));
     window.show();
 });
 
@@ -97,7 +100,7 @@ void keystroke(benchmark::State &state, bool spellingOn)
     app::SpellingHighlighter &highlighter = window.spelling().highlighter();
     highlighter.setActive(spellingOn);
     highlighter.finishNow();
-    editor::RichTextBox &box = *window.RichTextBox1;
+    editor::RichTextBox &box = *textView(window, "RichTextBox1");
     settle(box);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));

@@ -14,6 +14,7 @@
 #include "editor/RichTextBox.h"
 #include "platform/Fonts.h"
 #include "reference/Sources.h"
+#include "tests/support/WindowControls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,6 +25,10 @@
 #include <sqlite3.h>
 
 #include <memory>
+
+using testing::control;
+using testing::textView;
+using testing::topicList;
 
 namespace {
 
@@ -145,34 +150,39 @@ void searchAllFloor(benchmark::State &state)
 void goToReferenceProgram(benchmark::State &state)
 {
     app::frmMain &main = mainWindow().window;
-    QListWidgetItem *away = main.lstBible->item(0);
+    QListWidget *books = topicList(main, "lstBible");
+    editor::RichTextBox *view = textView(main, "RichTextBox2");
+    QLineEdit *box = control<QLineEdit>(main, "txtTextBox1");
+    QListWidgetItem *away = books->item(0);
     for (auto _ : state) {
         state.PauseTiming();
-        main.lstBible->setCurrentItem(away);
-        main.RichTextBox2->repaint();
+        books->setCurrentItem(away);
+        view->repaint();
         QApplication::processEvents();
-        main.txtTextBox1->setText(QStringLiteral("John 3:16"));
+        box->setText(QStringLiteral("John 3:16"));
         state.ResumeTiming();
         main.rnbFind1_Click();
-        main.RichTextBox2->repaint();
+        view->repaint();
     }
-    state.SetLabel(qPrintable(main.lstBible->currentItem()->text()));
+    state.SetLabel(qPrintable(books->currentItem()->text()));
 }
 
 void goToReferenceFloor(benchmark::State &state)
 {
     app::frmMain &main = mainWindow().window;
-    QListWidgetItem *away = main.lstBible->item(0);
+    QListWidget *books = topicList(main, "lstBible");
+    editor::RichTextBox *view = textView(main, "RichTextBox2");
+    QListWidgetItem *away = books->item(0);
     QListWidgetItem *john =
-        main.lstBible->findItems(QStringLiteral("John 1-10"), Qt::MatchExactly).constFirst();
+        books->findItems(QStringLiteral("John 1-10"), Qt::MatchExactly).constFirst();
     for (auto _ : state) {
         state.PauseTiming();
-        main.lstBible->setCurrentItem(away);
-        main.RichTextBox2->repaint();
+        books->setCurrentItem(away);
+        view->repaint();
         QApplication::processEvents();
         state.ResumeTiming();
-        main.lstBible->setCurrentItem(john);
-        main.RichTextBox2->repaint();
+        books->setCurrentItem(john);
+        view->repaint();
     }
 }
 

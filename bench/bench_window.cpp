@@ -13,6 +13,7 @@
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
 #include "platform/Fonts.h"
+#include "tests/support/WindowControls.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -26,6 +27,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+using testing::textView;
 
 namespace {
 
@@ -139,9 +142,11 @@ void resizeFloor(benchmark::State &state)
     bench::BenchMainWindow &main = mainWindow();
     QWidget bare;
     auto *grid = new QGridLayout(&bare);
-    const QList<editor::RichTextBox *> views { main.window.RichTextBox1, main.window.RichTextBox2,
-                                               main.window.RichTextBox3, main.window.RichTextBox4,
-                                               main.window.RichTextBox5 };
+    const QList<editor::RichTextBox *> views { textView(main.window, "RichTextBox1"),
+                                               textView(main.window, "RichTextBox2"),
+                                               textView(main.window, "RichTextBox3"),
+                                               textView(main.window, "RichTextBox4"),
+                                               textView(main.window, "RichTextBox5") };
     for (int i = 0; i < views.size(); ++i) {
         auto *edit = new QTextEdit;
         edit->setDocument(views[i]->document()->clone(edit));

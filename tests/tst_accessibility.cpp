@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "app/frmSearchAll.h"
@@ -14,6 +15,9 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
+
+using testing::textView;
+using testing::topicList;
 
 // What a screen reader hears from the main window and what a keyboard user can reach: the
 // accessibility tree as Qt reports it, not the widgets' own properties.
@@ -73,7 +77,7 @@ private Q_SLOTS:
     {
         auto *status = m_main->findChild<QLabel *>(QStringLiteral("lblStatus"));
         QVERIFY(status);
-        m_main->RichTextBox1->setText(QStringLiteral("The Lord is my shepherd"));
+        textView(m_main, "RichTextBox1")->setText(QStringLiteral("The Lord is my shepherd"));
         QTRY_VERIFY(status->text().startsWith(QStringLiteral("5 words")));
         QCOMPARE(heard(status), status->text());
     }
@@ -91,19 +95,19 @@ private Q_SLOTS:
                  QStringLiteral("Border between the sermon and the reference panels"));
         QVERIFY(accessible->state().focusable);
 
-        const int before = m_main->RichTextBox1->width();
+        const int before = textView(m_main, "RichTextBox1")->width();
         QTest::keyClick(border, Qt::Key_Right);
-        QCOMPARE(m_main->RichTextBox1->width(), before + 10);
+        QCOMPARE(textView(m_main, "RichTextBox1")->width(), before + 10);
         QTest::keyClick(border, Qt::Key_Left, Qt::ControlModifier);
-        QCOMPARE(m_main->RichTextBox1->width(), before + 9);
+        QCOMPARE(textView(m_main, "RichTextBox1")->width(), before + 9);
         QTest::keyClick(border, Qt::Key_Down); // across its axis: nothing moves
-        QCOMPARE(m_main->RichTextBox1->width(), before + 9);
+        QCOMPARE(textView(m_main, "RichTextBox1")->width(), before + 9);
 
         QWidget *bible = client()->findChild<QWidget *>(QStringLiteral("bibleBorder"));
         QVERIFY(bible);
-        const int bibleHeight = m_main->RichTextBox2->height();
+        const int bibleHeight = textView(m_main, "RichTextBox2")->height();
         QTest::keyClick(bible, Qt::Key_Down);
-        QCOMPARE(m_main->RichTextBox2->height(), bibleHeight + 10);
+        QCOMPARE(textView(m_main, "RichTextBox2")->height(), bibleHeight + 10);
     }
 
     // Zoomed in twice with Ctrl+=, the Bible view reports each character and the caret as
@@ -164,10 +168,10 @@ private Q_SLOTS:
             editor::RichTextBox *view;
         };
         const Panel panels[] = {
-            { m_main->lstBible, m_main->RichTextBox2 },
-            { m_main->lstSermonType, m_main->RichTextBox4 },
-            { m_main->LstQuote, m_main->RichTextBox3 },
-            { m_main->lstJoke, m_main->RichTextBox5 },
+            { topicList(m_main, "lstBible"), textView(m_main, "RichTextBox2") },
+            { topicList(m_main, "lstSermonType"), textView(m_main, "RichTextBox4") },
+            { topicList(m_main, "LstQuote"), textView(m_main, "RichTextBox3") },
+            { topicList(m_main, "lstJoke"), textView(m_main, "RichTextBox5") },
         };
         for (const Panel &panel : panels) {
             QVERIFY(panel.list->currentItem());
@@ -178,7 +182,8 @@ private Q_SLOTS:
             panel.list->setCurrentItem(panel.list->findItems(topic, Qt::MatchExactly).constFirst());
             QCOMPARE(panel.view->text(), shownText);
         }
-        QCOMPARE(m_main->lstBible->currentItem()->text(), QStringLiteral("Genesis 1-16"));
+        QCOMPARE(topicList(m_main, "lstBible")->currentItem()->text(),
+                 QStringLiteral("Genesis 1-16"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+
+using testing::textView;
 
 namespace {
 
@@ -57,13 +60,13 @@ class TestDocument : public testing::MainWindowTest
     // a marker so that a command that leaves it alone shows.
     void startWith(bool named, bool changed)
     {
-        m_main->RichTextBox1->setText(QStringLiteral("draft"));
+        textView(m_main, "RichTextBox1")->setText(QStringLiteral("draft"));
         m_main->document().setFileName(named ? path(QStringLiteral("a.txt")) : QString());
         m_main->document().setChanged(changed);
         m_main->setWindowTitle(QStringLiteral("(start)"));
         // As Exit and the Font command leave the shared dialog.
-        m_main->CommonDialog1.CancelError = true;
-        m_main->CommonDialog1.Flags = 0x101;
+        m_main->commonDialog().CancelError = true;
+        m_main->commonDialog().Flags = 0x101;
     }
 
     void run(const QString &command)
@@ -87,7 +90,7 @@ class TestDocument : public testing::MainWindowTest
 
     void verifyUnchangedDraft(const QString &name)
     {
-        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("draft"));
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(), QStringLiteral("draft"));
         QCOMPARE(m_main->document().fileName(), path(name));
         QCOMPARE(m_main->windowTitle(), QStringLiteral("(start)"));
         QVERIFY(m_main->document().isChanged());
@@ -208,7 +211,7 @@ private Q_SLOTS:
         run(command);
 
         verifyPrompts();
-        QCOMPARE(m_main->RichTextBox1->text(), text);
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(), text);
         QCOMPARE(m_main->document().fileName(), path(file));
         QCOMPARE(m_main->document().isChanged(), changedAfter);
         const QString expectedCaption = caption == QLatin1String("(start)") ? caption
@@ -243,13 +246,13 @@ private Q_SLOTS:
 
         dialogs().expectOpen(path(QStringLiteral("a.txt")));
         m_main->mnuFileOpen_Click();
-        QTest::keyClick(m_main->RichTextBox1, Qt::Key_X);
+        QTest::keyClick(textView(m_main, "RichTextBox1"), Qt::Key_X);
         QVERIFY(m_main->document().isChanged());
         expectSaveQuestion(platform::vbNo);
         m_main->mnuFileNew_Click();
         m_main->mnuFileNew_Click(); // discarded: the second New asks nothing
         verifyPrompts();
-        QCOMPARE(m_main->RichTextBox1->text(), QString());
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(), QString());
         QCOMPARE(contents(path(QStringLiteral("a.txt"))), QByteArray("old\r\n"));
     }
 
@@ -260,7 +263,8 @@ private Q_SLOTS:
                    "Blessed\x94 \x96 caf\xe9\r\n\x85");
         dialogs().expectOpen(path(QStringLiteral("old.txt")));
         m_main->mnuFileOpen_Click();
-        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("“Blessed” – café\r\n…\r\n"));
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(),
+                 QStringLiteral("“Blessed” – café\r\n…\r\n"));
         m_main->mnuSaveFile_Click();
         verifyPrompts();
         QCOMPARE(
@@ -376,14 +380,14 @@ private Q_SLOTS:
     void printSendsTheSelectionOrEverything()
     {
         startWith(true, false);
-        m_main->RichTextBox1->setText(
-            QStringLiteral("The Lord is my shepherd\r\nI shall not want"));
+        textView(m_main, "RichTextBox1")
+            ->setText(QStringLiteral("The Lord is my shepherd\r\nI shall not want"));
         m_main->document().setChanged(false);
         m_main->mnuFilePrint_Click();
-        QTextCursor cursor = m_main->RichTextBox1->textCursor();
+        QTextCursor cursor = textView(m_main, "RichTextBox1")->textCursor();
         cursor.setPosition(4);
         cursor.setPosition(8, QTextCursor::KeepAnchor);
-        m_main->RichTextBox1->setTextCursor(cursor);
+        textView(m_main, "RichTextBox1")->setTextCursor(cursor);
         m_main->mnuFilePrint_Click();
         QCOMPARE(m_desktop->printer.printedTexts,
                  QStringList({ QStringLiteral("The Lord is my shepherd\nI shall not want"),

@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -16,6 +17,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+using testing::control;
+using testing::menuItem;
+using testing::textView;
+using testing::topicList;
 
 using editor::RichTextBox;
 
@@ -47,9 +53,9 @@ class TestEditMenu : public testing::MainWindowTest
     // Opens the Edit menu as the user does and closes it again.
     void openEditMenu()
     {
-        m_main->mnuEdit->popup(QPoint());
-        QTRY_VERIFY(m_main->mnuEdit->isVisible());
-        m_main->mnuEdit->close();
+        control<QMenu>(m_main, "mnuEdit")->popup(QPoint());
+        QTRY_VERIFY(control<QMenu>(m_main, "mnuEdit")->isVisible());
+        control<QMenu>(m_main, "mnuEdit")->close();
     }
 
     bool showWindow()
@@ -68,7 +74,7 @@ private Q_SLOTS:
     void init()
     {
         openMainWindow();
-        m_box = m_main->RichTextBox1;
+        m_box = textView(m_main, "RichTextBox1");
         m_box->setText(kGrace);
     }
 
@@ -101,25 +107,25 @@ private Q_SLOTS:
         QFETCH(bool, copyAndCut);
         m_desktop->clipboard.content = clipboard;
         select(*m_box, 0, selectionIn == 1 ? 5 : 0);
-        m_main->RichTextBox2->setText(QStringLiteral("In the beginning"));
-        select(*m_main->RichTextBox2, 0, selectionIn == 2 ? 6 : 0);
+        textView(m_main, "RichTextBox2")->setText(QStringLiteral("In the beginning"));
+        select(*textView(m_main, "RichTextBox2"), 0, selectionIn == 2 ? 6 : 0);
         // Start from the opposite state so that every item has to be set.
-        m_main->mnuEditPaste->setEnabled(!paste);
-        m_main->mnuEditCopy->setEnabled(!copyAndCut);
-        m_main->mnuEditCut->setEnabled(!copyAndCut);
+        menuItem(m_main, "mnuEditPaste")->setEnabled(!paste);
+        menuItem(m_main, "mnuEditCopy")->setEnabled(!copyAndCut);
+        menuItem(m_main, "mnuEditCut")->setEnabled(!copyAndCut);
 
         openEditMenu();
 
-        QCOMPARE(m_main->mnuEditPaste->isEnabled(), paste);
-        QCOMPARE(m_main->mnuEditCopy->isEnabled(), copyAndCut);
-        QCOMPARE(m_main->mnuEditCut->isEnabled(), copyAndCut);
-        QVERIFY(m_main->mnuClearAll->isEnabled());
+        QCOMPARE(menuItem(m_main, "mnuEditPaste")->isEnabled(), paste);
+        QCOMPARE(menuItem(m_main, "mnuEditCopy")->isEnabled(), copyAndCut);
+        QCOMPARE(menuItem(m_main, "mnuEditCut")->isEnabled(), copyAndCut);
+        QVERIFY(menuItem(m_main, "mnuClearAll")->isEnabled());
 
         // The states hold until the menu opens again.
         m_desktop->clipboard.content = paste ? QString() : QStringLiteral("amen");
         select(*m_box, 0, copyAndCut ? 0 : 5);
-        QCOMPARE(m_main->mnuEditPaste->isEnabled(), paste);
-        QCOMPARE(m_main->mnuEditCopy->isEnabled(), copyAndCut);
+        QCOMPARE(menuItem(m_main, "mnuEditPaste")->isEnabled(), paste);
+        QCOMPARE(menuItem(m_main, "mnuEditCopy")->isEnabled(), copyAndCut);
     }
 
     void systemClipboardWithAPictureOnlyHasNoText()
@@ -317,7 +323,7 @@ private Q_SLOTS:
         QVERIFY(showWindow());
         QWidget *widget = m_main->findChild<QWidget *>(control);
         QVERIFY(widget);
-        if (widget == m_main->txtTextBox3)
+        if (widget == testing::control<QLineEdit>(m_main, "txtTextBox3"))
             m_main->mnuFindText3_Click(); // shows the composition area's search set
         auto *view = qobject_cast<RichTextBox *>(widget);
         auto *box = qobject_cast<QLineEdit *>(widget);
@@ -363,7 +369,7 @@ private Q_SLOTS:
     void ctrlCInAReferenceViewCopiesThatView()
     {
         QVERIFY(showWindow());
-        RichTextBox *view = m_main->RichTextBox2;
+        RichTextBox *view = textView(m_main, "RichTextBox2");
         view->setText(QStringLiteral("In the beginning"));
         select(*view, 7, 9);
         select(*m_box, 0, 5);
@@ -380,7 +386,7 @@ private Q_SLOTS:
     void cutAndPasteKeysInAReferenceViewLeaveTheCompositionAreaAlone()
     {
         QVERIFY(showWindow());
-        RichTextBox *view = m_main->RichTextBox2;
+        RichTextBox *view = textView(m_main, "RichTextBox2");
         view->setText(QStringLiteral("In the beginning"));
         select(*view, 0, 2);
         select(*m_box, 0, 5);
@@ -412,7 +418,7 @@ private Q_SLOTS:
     void menuKeysActOnTheCompositionAreaWhenTheFocusIsElsewhere()
     {
         QVERIFY(showWindow());
-        QListWidget *list = m_main->lstBible;
+        QListWidget *list = topicList(m_main, "lstBible");
         focus(list);
         const int row = list->currentRow();
         select(*m_box, 0, 6);
@@ -434,7 +440,7 @@ private Q_SLOTS:
     void searchBoxKeepsItsOwnClipboardKeys()
     {
         QVERIFY(showWindow());
-        QLineEdit *search = m_main->txtTextBox1;
+        QLineEdit *search = control<QLineEdit>(m_main, "txtTextBox1");
         search->setText(QStringLiteral("shepherd"));
         search->selectAll();
         select(*m_box, 0, 5);

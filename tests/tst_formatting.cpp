@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -13,6 +14,9 @@
 #include <QToolButton>
 
 #include <functional>
+
+using testing::control;
+using testing::textView;
 
 using editor::RichTextBox;
 
@@ -78,7 +82,7 @@ private Q_SLOTS:
     void init()
     {
         openMainWindow();
-        m_box = m_main->RichTextBox1;
+        m_box = textView(m_main, "RichTextBox1");
         m_box->setText(kGrace);
     }
 
@@ -177,7 +181,7 @@ private Q_SLOTS:
         trigger("mnuFont");
 
         QCOMPARE(m_desktop->dialogs.lastFontFlags, 259);
-        QVERIFY(m_main->CommonDialog1.CancelError);
+        QVERIFY(m_main->commonDialog().CancelError);
         for (int position : { 0, 4 }) {
             const QTextCharFormat format = formatAt(*m_box, position);
             QCOMPARE(format.fontFamilies().toStringList(), QStringList(choice.name));
@@ -260,9 +264,9 @@ private Q_SLOTS:
         QSignalSpy changes(m_box, &RichTextBox::change);
 
         if (command == QLatin1String("cmdUpperCase"))
-            m_main->cmdUpperCase->click();
+            control<QPushButton>(m_main, "cmdUpperCase")->click();
         else if (command == QLatin1String("cmdLowerCase"))
-            m_main->cmdLowerCase->click();
+            control<QPushButton>(m_main, "cmdLowerCase")->click();
         else
             trigger("mnuAllCaps");
 
@@ -279,11 +283,11 @@ private Q_SLOTS:
         select(*m_box, 0, 5);
         trigger("mnuBold");
         select(*m_box, 0, 15);
-        m_main->cmdUpperCase->click();
+        control<QPushButton>(m_main, "cmdUpperCase")->click();
         QCOMPARE(m_box->text(), QStringLiteral("GRACE AND PEACE"));
         select(*m_box, 0, 15);
         QVERIFY(m_box->selBold().has_value()); // one format over the whole text now
-        m_main->cmdLowerCase->click();
+        control<QPushButton>(m_main, "cmdLowerCase")->click();
         QCOMPARE(m_box->text(), QStringLiteral("grace and peace"));
         QCOMPARE(m_box->selStart(), 15);
     }
@@ -309,7 +313,9 @@ private Q_SLOTS:
         const int untouched = horizontalAlignment(m_box->document()->findBlockByNumber(3));
         select(*m_box, 1, 8); // from inside "one" into "three"
 
-        QTest::mouseClick(m_main->optAlign[index], Qt::LeftButton);
+        QTest::mouseClick(
+            control<QToolButton>(m_main, qPrintable(QStringLiteral("optAlign_%1").arg(index))),
+            Qt::LeftButton);
 
         for (int block = 0; block < 3; ++block)
             QCOMPARE(horizontalAlignment(m_box->document()->findBlockByNumber(block)), expected);
@@ -317,21 +323,22 @@ private Q_SLOTS:
 
         // The group shows the last choice, wherever the caret goes afterwards.
         select(*m_box, 18, 0);
-        QCOMPARE(m_main->optAlignGroup->checkedId(), index);
-        QVERIFY(m_main->optAlign[index]->isChecked());
+        QCOMPARE(control<QButtonGroup>(m_main, "optAlignGroup")->checkedId(), index);
+        QVERIFY(control<QToolButton>(m_main, qPrintable(QStringLiteral("optAlign_%1").arg(index)))
+                    ->isChecked());
     }
 
     void commandsActOnTheCompositionAreaOnly()
     {
-        RichTextBox *view = m_main->RichTextBox2;
+        RichTextBox *view = textView(m_main, "RichTextBox2");
         view->setText(QStringLiteral("In the beginning"));
         select(*view, 0, 16);
         select(*m_box, 0, 5);
         const QString viewBefore = view->document()->toHtml();
 
         trigger("mnuBold");
-        m_main->cmdUpperCase->click();
-        QTest::mouseClick(m_main->optAlign[2], Qt::LeftButton);
+        control<QPushButton>(m_main, "cmdUpperCase")->click();
+        QTest::mouseClick(control<QToolButton>(m_main, "optAlign_2"), Qt::LeftButton);
 
         QCOMPARE(view->document()->toHtml(), viewBefore);
         QCOMPARE(m_box->text(), QStringLiteral("GRACE and peace"));

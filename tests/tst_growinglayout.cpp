@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
 
+#include "WindowControls.h"
 #include "widgets/RainButton.h"
 
 #include <QGroupBox>
@@ -15,6 +16,10 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+
+using testing::control;
+using testing::textView;
+using testing::topicList;
 
 namespace {
 
@@ -49,27 +54,31 @@ private:
     {
         app::frmMain &w = *m_main;
         return {
-            { w.cmdUpperCase, nullptr, true },
-            { w.cmdLowerCase, nullptr, true },
-            { w.optAlign[0], nullptr, true },
-            { w.optAlign[1], nullptr, true },
-            { w.optAlign[2], nullptr, true },
-            { w.Label6, nullptr, true },
-            { w.RichTextBox1, nullptr, false },
-            { w.lstBible, w.frmBibleKJ, true },
-            { w.txtTextBox1, w.frmBibleKJ, true },
-            { w.rnbFind1, w.frmBibleKJ, true },
-            { w.rnbFindNext1, w.frmBibleKJ, true },
-            { w.RichTextBox2, w.frmBibleKJ, false },
-            { w.lstSermonType, w.frameSermonType, true },
-            { w.RichTextBox4, w.frameSermonType, false },
-            { w.LstQuote, w.frameQuotation, true },
-            { w.RichTextBox3, w.frameQuotation, false },
-            { w.lstJoke, w.frmHumor, true },
-            { w.txtTextBox2, w.frmHumor, true },
-            { w.rnbFind2, w.frmHumor, true },
-            { w.rnbFindNext2, w.frmHumor, true },
-            { w.RichTextBox5, w.frmHumor, false },
+            { control<QPushButton>(w, "cmdUpperCase"), nullptr, true },
+            { control<QPushButton>(w, "cmdLowerCase"), nullptr, true },
+            { control<QToolButton>(w, "optAlign_0"), nullptr, true },
+            { control<QToolButton>(w, "optAlign_1"), nullptr, true },
+            { control<QToolButton>(w, "optAlign_2"), nullptr, true },
+            { control<QLabel>(w, "Label6"), nullptr, true },
+            { textView(w, "RichTextBox1"), nullptr, false },
+            { topicList(w, "lstBible"), control<QGroupBox>(w, "frmBibleKJ"), true },
+            { control<QLineEdit>(w, "txtTextBox1"), control<QGroupBox>(w, "frmBibleKJ"), true },
+            { control<widgets::RainButton>(w, "rnbFind1"), control<QGroupBox>(w, "frmBibleKJ"),
+              true },
+            { control<widgets::RainButton>(w, "rnbFindNext1"), control<QGroupBox>(w, "frmBibleKJ"),
+              true },
+            { textView(w, "RichTextBox2"), control<QGroupBox>(w, "frmBibleKJ"), false },
+            { topicList(w, "lstSermonType"), control<QGroupBox>(w, "frameSermonType"), true },
+            { textView(w, "RichTextBox4"), control<QGroupBox>(w, "frameSermonType"), false },
+            { topicList(w, "LstQuote"), control<QGroupBox>(w, "frameQuotation"), true },
+            { textView(w, "RichTextBox3"), control<QGroupBox>(w, "frameQuotation"), false },
+            { topicList(w, "lstJoke"), control<QGroupBox>(w, "frmHumor"), true },
+            { control<QLineEdit>(w, "txtTextBox2"), control<QGroupBox>(w, "frmHumor"), true },
+            { control<widgets::RainButton>(w, "rnbFind2"), control<QGroupBox>(w, "frmHumor"),
+              true },
+            { control<widgets::RainButton>(w, "rnbFindNext2"), control<QGroupBox>(w, "frmHumor"),
+              true },
+            { textView(w, "RichTextBox5"), control<QGroupBox>(w, "frmHumor"), false },
         };
     }
 
@@ -83,8 +92,10 @@ private:
         QHash<QWidget *, QRect> all;
         for (const Control &c : controls())
             all.insert(c.widget, inClient(c.widget));
-        for (QGroupBox *frame : { m_main->frmBibleKJ, m_main->frameSermonType,
-                                  m_main->frameQuotation, m_main->frmHumor })
+        for (QGroupBox *frame : { control<QGroupBox>(m_main, "frmBibleKJ"),
+                                  control<QGroupBox>(m_main, "frameSermonType"),
+                                  control<QGroupBox>(m_main, "frameQuotation"),
+                                  control<QGroupBox>(m_main, "frmHumor") })
             all.insert(frame, inClient(frame));
         return all;
     }
@@ -110,8 +121,10 @@ private Q_SLOTS:
         const QSize design = client()->size();
         QCOMPARE(design, QSize(792, 554));
         const QHash<QWidget *, QRect> designed = geometries();
-        const QList<QGroupBox *> frames { m_main->frmBibleKJ, m_main->frameSermonType,
-                                          m_main->frameQuotation, m_main->frmHumor };
+        const QList<QGroupBox *> frames { control<QGroupBox>(m_main, "frmBibleKJ"),
+                                          control<QGroupBox>(m_main, "frameSermonType"),
+                                          control<QGroupBox>(m_main, "frameQuotation"),
+                                          control<QGroupBox>(m_main, "frmHumor") };
 
         for (const QSize size :
              { QSize(1280, 800), QSize(1920, 1080), QSize(3840, 2160), design }) {
@@ -163,19 +176,20 @@ private Q_SLOTS:
         };
 
         // At the design size there is no room to give.
-        const int designWidth = m_main->RichTextBox1->width();
+        const int designWidth = textView(m_main, "RichTextBox1")->width();
         drag(100);
-        QCOMPARE(m_main->RichTextBox1->width(), designWidth);
+        QCOMPARE(textView(m_main, "RichTextBox1")->width(), designWidth);
 
         resizeClient(QSize(1920, 1080));
-        const int before = m_main->RichTextBox1->width();
+        const int before = textView(m_main, "RichTextBox1")->width();
         drag(200);
-        QCOMPARE(m_main->RichTextBox1->width(), before + 200);
+        QCOMPARE(textView(m_main, "RichTextBox1")->width(), before + 200);
         drag(100000); // as far as it goes: the reference panels keep their designed width
-        QCOMPARE(m_main->frmBibleKJ->width(), 425);
+        QCOMPARE(control<QGroupBox>(m_main, "frmBibleKJ")->width(), 425);
         drag(-300);
-        const int chosen = m_main->RichTextBox1->width();
-        QCOMPARE(m_main->frmBibleKJ->geometry().left() - m_main->RichTextBox1->geometry().right(),
+        const int chosen = textView(m_main, "RichTextBox1")->width();
+        QCOMPARE(control<QGroupBox>(m_main, "frmBibleKJ")->geometry().left()
+                     - textView(m_main, "RichTextBox1")->geometry().right(),
                  8);
 
         // The same settings store, the program started again.
@@ -183,9 +197,9 @@ private Q_SLOTS:
         m_windows = std::make_unique<app::Windows>(m_desktop->services);
         m_main = &m_windows->main();
         resizeClient(QSize(1920, 1080));
-        QCOMPARE(m_main->RichTextBox1->width(), chosen);
+        QCOMPARE(textView(m_main, "RichTextBox1")->width(), chosen);
         resizeClient(QSize(792, 554));
-        QCOMPARE(m_main->RichTextBox1->width(), designWidth);
+        QCOMPARE(textView(m_main, "RichTextBox1")->width(), designWidth);
     }
 };
 

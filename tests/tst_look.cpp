@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
@@ -13,6 +14,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+
+using testing::control;
 
 namespace {
 
@@ -55,17 +58,21 @@ private Q_SLOTS:
     {
         QFETCH(QString, style);
         QApplication::setStyle(style);
-        for (QGroupBox *frame : { m_main->frmBibleKJ, m_main->frameSermonType,
-                                  m_main->frameQuotation, m_main->frmHumor })
+        for (QGroupBox *frame : { control<QGroupBox>(m_main, "frmBibleKJ"),
+                                  control<QGroupBox>(m_main, "frameSermonType"),
+                                  control<QGroupBox>(m_main, "frameQuotation"),
+                                  control<QGroupBox>(m_main, "frmHumor") })
             QVERIFY2(yellowCaptionPixels(frame) > 20, qPrintable(frame->objectName()));
         platform::applyDesignLook();
     }
 
     void picturesAreDrawnForTheScreensPixelRatio()
     {
-        const QList<QAbstractButton *> buttons { m_main->cmdUpperCase, m_main->cmdLowerCase,
-                                                 m_main->optAlign[0], m_main->optAlign[1],
-                                                 m_main->optAlign[2] };
+        const QList<QAbstractButton *> buttons { control<QPushButton>(m_main, "cmdUpperCase"),
+                                                 control<QPushButton>(m_main, "cmdLowerCase"),
+                                                 control<QToolButton>(m_main, "optAlign_0"),
+                                                 control<QToolButton>(m_main, "optAlign_1"),
+                                                 control<QToolButton>(m_main, "optAlign_2") };
         for (QAbstractButton *button : buttons)
             QCOMPARE(button->icon().pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
         for (const char *art : { ":/art/golden-cross.svg", ":/art/wooden-cross.svg" }) {

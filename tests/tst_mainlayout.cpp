@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -15,6 +16,10 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+
+using testing::control;
+using testing::textView;
+using testing::topicList;
 
 class TestMainLayout : public testing::MainWindowTest
 {
@@ -127,25 +132,27 @@ private Q_SLOTS:
                 items << list->item(i)->text();
             return items;
         };
-        QCOMPARE(texts(m_main->lstBible), reference::catalogues::bibleTopics());
-        QCOMPARE(texts(m_main->lstJoke), reference::catalogues::dictionaryTopics());
-        QCOMPARE(texts(m_main->LstQuote), reference::catalogues::quotationTopics());
-        QCOMPARE(texts(m_main->lstSermonType), reference::catalogues::sermonTopics());
-        QVERIFY(m_main->lstSermonType->isSortingEnabled());
+        QCOMPARE(texts(topicList(m_main, "lstBible")), reference::catalogues::bibleTopics());
+        QCOMPARE(texts(topicList(m_main, "lstJoke")), reference::catalogues::dictionaryTopics());
+        QCOMPARE(texts(topicList(m_main, "LstQuote")), reference::catalogues::quotationTopics());
+        QCOMPARE(texts(topicList(m_main, "lstSermonType")), reference::catalogues::sermonTopics());
+        QVERIFY(topicList(m_main, "lstSermonType")->isSortingEnabled());
         // A new item finds its place without regard to letter case.
-        m_main->lstSermonType->addItem(QStringLiteral("basic"));
-        QCOMPARE(m_main->lstSermonType->item(1)->text(), QStringLiteral("basic"));
+        topicList(m_main, "lstSermonType")->addItem(QStringLiteral("basic"));
+        QCOMPARE(topicList(m_main, "lstSermonType")->item(1)->text(), QStringLiteral("basic"));
     }
 
     void sermonListIsTheFramesOnlyChild()
     {
-        QCOMPARE(m_main->lstSermonType->parentWidget(), m_main->frameSermonType);
-        QCOMPARE(m_main->lstBible->parentWidget(), m_main->frmBibleKJ->parentWidget());
+        QCOMPARE(topicList(m_main, "lstSermonType")->parentWidget(),
+                 control<QGroupBox>(m_main, "frameSermonType"));
+        QCOMPARE(topicList(m_main, "lstBible")->parentWidget(),
+                 control<QGroupBox>(m_main, "frmBibleKJ")->parentWidget());
     }
 
     void tabOrderFollowsTabIndexes()
     {
-        QWidget *w = m_main->RichTextBox5;
+        QWidget *w = textView(m_main, "RichTextBox5");
         QStringList order;
         for (int i = 0; i < 8; ++i) {
             order << w->objectName();
@@ -160,19 +167,20 @@ private Q_SLOTS:
 
     void alignmentGroupStartsOnLeft()
     {
-        QVERIFY(m_main->optAlign[0]->isChecked());
-        QVERIFY(!m_main->optAlign[1]->isChecked());
-        QVERIFY(!m_main->optAlign[2]->isChecked());
+        QVERIFY(control<QToolButton>(m_main, "optAlign_0")->isChecked());
+        QVERIFY(!control<QToolButton>(m_main, "optAlign_1")->isChecked());
+        QVERIFY(!control<QToolButton>(m_main, "optAlign_2")->isChecked());
     }
 
     void viewsHaveTheirNamesAndFonts()
     {
-        QCOMPARE(m_main->RichTextBox1->accessibleName(),
+        QCOMPARE(textView(m_main, "RichTextBox1")->accessibleName(),
                  QStringLiteral("Sermon construction window"));
-        QCOMPARE(m_main->RichTextBox2->accessibleName(), QStringLiteral("Bible text"));
-        QCOMPARE(m_main->txtTextBox1->accessibleName(), QStringLiteral("Search the Bible"));
-        QCOMPARE(m_main->RichTextBox2->document()->defaultFont().pointSizeF(), 8.5);
-        QCOMPARE(m_main->RichTextBox1->document()->defaultFont().family(),
+        QCOMPARE(textView(m_main, "RichTextBox2")->accessibleName(), QStringLiteral("Bible text"));
+        QCOMPARE(control<QLineEdit>(m_main, "txtTextBox1")->accessibleName(),
+                 QStringLiteral("Search the Bible"));
+        QCOMPARE(textView(m_main, "RichTextBox2")->document()->defaultFont().pointSizeF(), 8.5);
+        QCOMPARE(textView(m_main, "RichTextBox1")->document()->defaultFont().family(),
                  QStringLiteral("MS Sans Serif"));
     }
 
@@ -267,7 +275,7 @@ private Q_SLOTS:
 
     void listsAreOneItemHighAndArrowsMoveTheTopic()
     {
-        QListWidget *list = m_main->lstBible;
+        QListWidget *list = topicList(m_main, "lstBible");
         list->setCurrentRow(0);
         QCOMPARE(list->visualItemRect(list->item(0)).height(), list->viewport()->height());
         QTest::keyClick(list, Qt::Key_Down);

@@ -1,5 +1,6 @@
 #include "MainWindowTest.h"
 #include "MessageBoxDriver.h"
+#include "WindowControls.h"
 #include "app/OutlinePane.h"
 #include "editor/RichTextBox.h"
 #include "platform/QtDialogs.h"
@@ -11,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+
+using testing::menuItem;
+using testing::textView;
 
 namespace {
 
@@ -46,7 +50,7 @@ class TestOutline : public testing::MainWindowTest
     // A sermon of three points, the second with Scripture in it; the caret at its start.
     void writeThreePoints()
     {
-        editor::RichTextBox &box = *m_main->RichTextBox1;
+        editor::RichTextBox &box = *textView(m_main, "RichTextBox1");
         box.setText(QStringLiteral("Grace Abounding\r\nWhere sin abounded (Romans 5:20).\r\n"
                                    "The Law Entered\r\nThe law was our schoolmaster, Gal 3:24.\r\n"
                                    "Reigning\r\nLast words."));
@@ -74,17 +78,17 @@ private Q_SLOTS:
     void opensBesideTheSermonAndIsRemembered()
     {
         app::OutlinePane *outline = m_main->outline();
-        const QRect column = m_main->RichTextBox1->geometry();
+        const QRect column = textView(m_main, "RichTextBox1")->geometry();
         QVERIFY(!outline->isVisible());
-        m_main->mnuToolsOutline->trigger();
+        menuItem(m_main, "mnuToolsOutline")->trigger();
         QVERIFY(outline->isVisible());
         QCOMPARE(setting(QStringLiteral("OutlineOpen")), QStringLiteral("1"));
         QCOMPARE(outline->geometry().left(), column.left());
         QCOMPARE(outline->geometry().top(), column.top());
         QCOMPARE(outline->height(), column.height());
-        QCOMPARE(m_main->RichTextBox1->geometry().right(), column.right());
+        QCOMPARE(textView(m_main, "RichTextBox1")->geometry().right(), column.right());
         QVERIFY(qAbs(outline->width() - column.width() / 3) <= 1);
-        QVERIFY(m_main->RichTextBox1->geometry().left() > outline->geometry().right());
+        QVERIFY(textView(m_main, "RichTextBox1")->geometry().left() > outline->geometry().right());
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(outline);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Outline"));
@@ -92,9 +96,9 @@ private Q_SLOTS:
         QCOMPARE(topLevelTitles(),
                  QStringList { "No headings yet. Format > Heading 1 marks the sermon's points." });
 
-        m_main->mnuToolsOutline->trigger();
+        menuItem(m_main, "mnuToolsOutline")->trigger();
         QVERIFY(!outline->isVisible());
-        QCOMPARE(m_main->RichTextBox1->geometry(), column);
+        QCOMPARE(textView(m_main, "RichTextBox1")->geometry(), column);
         QCOMPARE(setting(QStringLiteral("OutlineOpen")), QStringLiteral("0"));
     }
 
@@ -102,7 +106,7 @@ private Q_SLOTS:
     // as the caret moves; choosing an entry puts the caret on its heading.
     void followsTheSermon()
     {
-        m_main->mnuToolsOutline->trigger();
+        menuItem(m_main, "mnuToolsOutline")->trigger();
         writeThreePoints();
         QTRY_COMPARE(topLevelTitles(),
                      QStringList({ "Grace Abounding", "The Law Entered", "Reigning" }));
@@ -112,19 +116,20 @@ private Q_SLOTS:
         QCOMPARE(outline->topLevelItem(1)->child(0)->text(0),
                  QStringLiteral("Galatians 3:24 · 10 words · 0 min"));
         QCOMPARE(outline->markedSection(), 0);
-        m_main->RichTextBox1->setTextCursor(
-            QTextCursor(m_main->RichTextBox1->document()->findBlockByNumber(5)));
+        textView(m_main, "RichTextBox1")
+            ->setTextCursor(
+                QTextCursor(textView(m_main, "RichTextBox1")->document()->findBlockByNumber(5)));
         QCOMPARE(outline->markedSection(), 2);
 
         QTest::mouseClick(outline->viewport(), Qt::LeftButton, {},
                           outline->visualItemRect(outline->topLevelItem(1)).center());
-        QCOMPARE(m_main->RichTextBox1->textCursor().block().text(),
+        QCOMPARE(textView(m_main, "RichTextBox1")->textCursor().block().text(),
                  QStringLiteral("The Law Entered"));
 
         // Typing in a section changes its count at once; typed into the heading, its entry
         // is renamed where it is, the tree not made anew.
         const QTreeWidgetItem *entry = outline->topLevelItem(1);
-        QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("Moreover "));
+        QTest::keyClicks(textView(m_main, "RichTextBox1"), QStringLiteral("Moreover "));
         QTRY_COMPARE(outline->topLevelItem(1)->child(0)->text(0),
                      QStringLiteral("Galatians 3:24 · 11 words · 0 min"));
         QCOMPARE(outline->topLevelItem(1), entry);
@@ -135,9 +140,9 @@ private Q_SLOTS:
     // caret's section; one Ctrl+Z gives back the sermon exactly.
     void movesSections()
     {
-        m_main->mnuToolsOutline->trigger();
+        menuItem(m_main, "mnuToolsOutline")->trigger();
         writeThreePoints();
-        editor::RichTextBox &box = *m_main->RichTextBox1;
+        editor::RichTextBox &box = *textView(m_main, "RichTextBox1");
         const QString before = box.document()->toHtml();
         QTest::keyClick(&box, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
         QTRY_COMPARE(topLevelTitles(),
@@ -186,7 +191,7 @@ private Q_SLOTS:
             QCOMPARE(m_main->document().fileName(), rich);
         } else if (answer == platform::vbNo) {
             QVERIFY(contents(plain).startsWith("Grace Abounding\r\n"));
-            QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("Amen. "));
+            QTest::keyClicks(textView(m_main, "RichTextBox1"), QStringLiteral("Amen. "));
             m_main->mnuSaveFile_Click(); // not asked again
             verifyPrompts();
             QVERIFY(contents(plain).startsWith("Amen. Grace Abounding\r\n"));

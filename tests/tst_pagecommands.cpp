@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
 
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+
+using testing::textView;
 
 // Page Setup, Print Preview and the two exports on the main window, with scripted prompts.
 class TestPageCommands : public testing::MainWindowTest
@@ -23,8 +26,9 @@ private Q_SLOTS:
     void init()
     {
         openMainWindow();
-        m_main->RichTextBox1->setText(QStringLiteral("The Good Shepherd\r\nI am the good "
-                                                     "shepherd."));
+        textView(m_main, "RichTextBox1")
+            ->setText(QStringLiteral("The Good Shepherd\r\nI am the good "
+                                     "shepherd."));
     }
     void cleanup() { closeMainWindow(); }
 
@@ -54,10 +58,10 @@ private Q_SLOTS:
     void previewKeepsTheSelectionRule()
     {
         m_main->mnuFilePrintPreview_Click();
-        QTextCursor cursor(m_main->RichTextBox1->document());
+        QTextCursor cursor(textView(m_main, "RichTextBox1")->document());
         cursor.setPosition(4);
         cursor.setPosition(8, QTextCursor::KeepAnchor);
-        m_main->RichTextBox1->setTextCursor(cursor);
+        textView(m_main, "RichTextBox1")->setTextCursor(cursor);
         m_main->mnuFilePrintPreview_Click();
         QCOMPARE(m_desktop->printer.previewedTexts,
                  QStringList({ QStringLiteral("The Good Shepherd\nI am the good shepherd."),
@@ -89,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(odt.open(QIODevice::ReadOnly));
         QVERIFY(odt.read(2) == "PK");
         QVERIFY(m_main->document().isUntitled());
-        QVERIFY(m_main->CommonDialog1.Filter.startsWith(QLatin1String("Text files")));
+        QVERIFY(m_main->commonDialog().Filter.startsWith(QLatin1String("Text files")));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/PulpitClock.h"
 #include "app/PulpitPaging.h"
 #include "app/PulpitTimes.h"
@@ -29,6 +30,9 @@
 #include <QTextFrame>
 
 #include <vector>
+
+using testing::menuItem;
+using testing::textView;
 
 namespace {
 
@@ -411,14 +415,14 @@ private Q_SLOTS:
     void formatStudyNoteMarksAndUnmarksInOneStep()
     {
         openMainWindow(1920, 1080);
-        QCOMPARE(m_main->mnuFormatStudyNote->text(), QStringLiteral("Study &Note"));
-        editor::RichTextBox *box = m_main->RichTextBox1;
+        QCOMPARE(menuItem(m_main, "mnuFormatStudyNote")->text(), QStringLiteral("Study &Note"));
+        editor::RichTextBox *box = textView(m_main, "RichTextBox1");
         box->setPlainText(QStringLiteral("Preach this.\rNot this.\rNor this.\rPreach again."));
         QTextCursor cursor(box->document()->findBlockByNumber(1));
         cursor.setPosition(box->document()->findBlockByNumber(2).position() + 2,
                            QTextCursor::KeepAnchor);
         box->setTextCursor(cursor);
-        m_main->mnuFormatStudyNote->trigger();
+        menuItem(m_main, "mnuFormatStudyNote")->trigger();
         QList<bool> marks;
         for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
             marks << editor::isStudyNote(block);
@@ -428,7 +432,7 @@ private Q_SLOTS:
         QVERIFY(!editor::isStudyNote(box->document()->findBlockByNumber(1)));
         box->document()->redo();
         QVERIFY(editor::isStudyNote(box->document()->findBlockByNumber(2)));
-        m_main->mnuFormatStudyNote->trigger();
+        menuItem(m_main, "mnuFormatStudyNote")->trigger();
         QVERIFY(!editor::isStudyNote(box->document()->findBlockByNumber(1)));
         QVERIFY(!editor::isStudyNote(box->document()->findBlockByNumber(2)));
         QVERIFY(!box->document()->findBlockByNumber(1).blockFormat().hasProperty(
@@ -442,16 +446,16 @@ private Q_SLOTS:
         openMainWindow(1920, 1080);
         FakeClock clock;
         m_main->setPulpitClock(clock);
-        editor::RichTextBox *box = m_main->RichTextBox1;
+        editor::RichTextBox *box = textView(m_main, "RichTextBox1");
         writeSermon(*box->document());
         m_main->document().setChanged(false);
         const QString html = box->document()->toHtml();
         const int undoSteps = box->document()->availableUndoSteps();
         const bool modified = box->document()->isModified();
-        QCOMPARE(m_main->mnuToolsPulpitView->text(), QStringLiteral("&Pulpit View"));
-        QCOMPARE(m_main->mnuToolsPulpitView->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(menuItem(m_main, "mnuToolsPulpitView")->text(), QStringLiteral("&Pulpit View"));
+        QCOMPARE(menuItem(m_main, "mnuToolsPulpitView")->shortcut(), QKeySequence(Qt::Key_F5));
 
-        m_main->mnuToolsPulpitView->trigger();
+        menuItem(m_main, "mnuToolsPulpitView")->trigger();
         QPointer<app::PulpitView> view = m_main->pulpitView();
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -483,7 +487,7 @@ private Q_SLOTS:
                  QStringLiteral("30"));
 
         // F5 again closes it too; the size chosen is kept.
-        m_main->mnuToolsPulpitView->trigger();
+        menuItem(m_main, "mnuToolsPulpitView")->trigger();
         view = m_main->pulpitView();
         QVERIFY(view);
         QCOMPARE(view->pointsAt1080(), 30);
@@ -496,10 +500,10 @@ private Q_SLOTS:
         openMainWindow(1920, 1080);
         const QList<QRect> two { QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024) };
         m_desktop->screen.setScreenAreas(two);
-        QVERIFY(m_main->mnuToolsPulpitOtherScreen->isCheckable());
-        m_main->mnuToolsPulpitOtherScreen->trigger();
-        QVERIFY(m_main->mnuToolsPulpitOtherScreen->isChecked());
-        m_main->mnuToolsPulpitView->trigger();
+        QVERIFY(menuItem(m_main, "mnuToolsPulpitOtherScreen")->isCheckable());
+        menuItem(m_main, "mnuToolsPulpitOtherScreen")->trigger();
+        QVERIFY(menuItem(m_main, "mnuToolsPulpitOtherScreen")->isChecked());
+        menuItem(m_main, "mnuToolsPulpitView")->trigger();
         QPointer<app::PulpitView> view = m_main->pulpitView();
         QVERIFY(view);
         QCOMPARE(view->textPoints(), 27); // 28 points scaled to 1024 lines
@@ -513,7 +517,7 @@ private Q_SLOTS:
                                         QStringLiteral("PulpitOtherScreen"), QStringLiteral("1"));
         m_windows = std::make_unique<app::Windows>(m_desktop->services);
         m_main = &m_windows->main();
-        QVERIFY(m_main->mnuToolsPulpitOtherScreen->isChecked());
+        QVERIFY(menuItem(m_main, "mnuToolsPulpitOtherScreen")->isChecked());
     }
 };
 

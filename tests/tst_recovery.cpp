@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/SermonRecovery.h"
 #include "app/frmMain.h"
 #include "editor/DocumentSnapshot.h"
@@ -24,6 +25,8 @@
 
 #include <csignal>
 #include <thread>
+
+using testing::textView;
 
 using recovery::RecoveryFolder;
 
@@ -155,9 +158,9 @@ private Q_SLOTS:
         const QString sermon = dir.filePath(QStringLiteral("sermon.txt"));
         QFile(sermon).open(QIODevice::WriteOnly);
         m_main->document().setFileName(sermon);
-        QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("Grace"));
-        m_main->RichTextBox1->selectAll();
-        m_main->RichTextBox1->setSelBold(true);
+        QTest::keyClicks(textView(m_main, "RichTextBox1"), QStringLiteral("Grace"));
+        textView(m_main, "RichTextBox1")->selectAll();
+        textView(m_main, "RichTextBox1")->setSelBold(true);
         QTRY_COMPARE(files().size(), 1);
         m_main->recovery().waitForDisk();
         const auto written = RecoveryFolder::read(m_main->recovery().folder()->ownPath());
@@ -224,7 +227,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString sermon = dir.filePath(QStringLiteral("sermon.txt"));
         m_main->document().setFileName(sermon);
-        QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("Amen"));
+        QTest::keyClicks(textView(m_main, "RichTextBox1"), QStringLiteral("Amen"));
         if (answer != 0)
             dialogs().expectMessage(QStringLiteral("Save changes to text?"), 35,
                                     QStringLiteral("Text has changed"), answer);
@@ -253,8 +256,9 @@ private Q_SLOTS:
         m_main->RecoverSermons();
         verifyPrompts();
 
-        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("The Lord is my shepherd"));
-        QTextCursor cursor(m_main->RichTextBox1->document());
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(),
+                 QStringLiteral("The Lord is my shepherd"));
+        QTextCursor cursor(textView(m_main, "RichTextBox1")->document());
         cursor.setPosition(13);
         QVERIFY(cursor.charFormat().fontWeight() > QFont::Normal);
         QCOMPARE(m_main->windowTitle(), QStringLiteral("Text Editor - ") + sermon);
@@ -298,8 +302,8 @@ private Q_SLOTS:
         writeFile(sermon, original);
         dialogs().expectOpen(sermon);
         m_main->mnuFileOpen_Click();
-        m_main->RichTextBox1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(m_main->RichTextBox1, QStringLiteral(" amen"));
+        textView(m_main, "RichTextBox1")->moveCursor(QTextCursor::End);
+        QTest::keyClicks(textView(m_main, "RichTextBox1"), QStringLiteral(" amen"));
         QTRY_COMPARE(files().size(), 1);
         m_main->recovery().waitForDisk();
         const auto written = RecoveryFolder::read(m_main->recovery().folder()->ownPath());
@@ -324,7 +328,7 @@ private Q_SLOTS:
     // their levels back, in their look.
     void recoveredSermonKeepsItsHeadings()
     {
-        editor::RichTextBox *box = m_main->RichTextBox1;
+        editor::RichTextBox *box = textView(m_main, "RichTextBox1");
         const auto point = [box](const QString &title, editor::ParagraphStyleId level) {
             QTest::keyClicks(box, title);
             editor::applyParagraphStyle(box->textCursor(), editor::paragraphStyle(level));
@@ -351,7 +355,7 @@ private Q_SLOTS:
         dialogs().expectMessage(question(left), 36, QStringLiteral("Vesperline"), platform::vbYes);
         m_main->RecoverSermons();
         verifyPrompts();
-        const QTextDocument &recovered = *m_main->RichTextBox1->document();
+        const QTextDocument &recovered = *textView(m_main, "RichTextBox1")->document();
         QList<int> levels;
         for (QTextBlock block = recovered.begin(); block.isValid(); block = block.next())
             levels << block.blockFormat().headingLevel();
@@ -418,7 +422,7 @@ private Q_SLOTS:
         QSignalSpy failures(&m_main->recovery(), &app::SermonRecovery::writeFailed);
         {
             const FileSizeLimit limit(16);
-            QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("Grace and peace"));
+            QTest::keyClicks(textView(m_main, "RichTextBox1"), QStringLiteral("Grace and peace"));
             QTRY_VERIFY(m_main->statusBar()->currentMessage().startsWith(
                 QLatin1String("Could not keep a safety copy: ")));
             QVERIFY(m_main->statusBar()->currentMessage().size()
@@ -443,13 +447,13 @@ private Q_SLOTS:
         QStringList paragraphs;
         for (int i = 0; i < 300; ++i)
             paragraphs << QStringLiteral("Paragraph %1").arg(i);
-        m_main->RichTextBox1->setText(paragraphs.join(QLatin1String("\r\n")));
+        textView(m_main, "RichTextBox1")->setText(paragraphs.join(QLatin1String("\r\n")));
         m_main->document().setChanged(true);
         m_main->recovery().scheduleWrite();
         QCoreApplication::processEvents(); // the pause ends, the copy starts
         QCoreApplication::processEvents();
         m_main->recovery().delay = std::chrono::hours(1); // only the copy under way writes
-        QTextCursor start(m_main->RichTextBox1->document());
+        QTextCursor start(textView(m_main, "RichTextBox1")->document());
         start.insertText(QStringLiteral("Edited "));
         QCOMPARE(files(), QStringList()); // not done in one pass
         QTRY_COMPARE(files().size(), 1);
@@ -508,7 +512,7 @@ private Q_SLOTS:
                                 64, QStringLiteral("Vesperline"), platform::vbOK);
         m_main->RecoverSermons();
         verifyPrompts();
-        QCOMPARE(m_main->RichTextBox1->text(), QString());
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(), QString());
         QVERIFY(!m_main->document().isChanged());
         QVERIFY(!QFile::exists(left));
         QCOMPARE(RecoveryFolder::read(dated)->html, QStringLiteral("<p>Amen</p>"));
@@ -522,7 +526,7 @@ private Q_SLOTS:
         m_main->RecoverSermons();
         verifyPrompts();
         QVERIFY(QFile::exists(left));
-        QCOMPARE(m_main->RichTextBox1->text(), QString());
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(), QString());
     }
 
     void severalAreOfferedNewestFirst()
@@ -539,7 +543,7 @@ private Q_SLOTS:
             64, QStringLiteral("Vesperline"), platform::vbOK);
         m_main->RecoverSermons();
         verifyPrompts();
-        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("newer"));
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(), QStringLiteral("newer"));
         QCOMPARE(QDir(folder())
                      .entryList({ QStringLiteral("set-aside-*.recovery") }, QDir::Files)
                      .size(),

@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "ReferenceFixtures.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -7,6 +8,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
+
+using testing::textView;
+using testing::topicList;
 
 class TestReferenceWindow : public QObject
 {
@@ -18,36 +22,39 @@ private Q_SLOTS:
         testing::TestDesktop desktop;
         app::Windows windows(desktop.services);
         app::frmMain &main = windows.main();
-        QVERIFY(main.RichTextBox2->text().startsWith(QStringLiteral("Genesis 1")));
-        QVERIFY(main.RichTextBox5->text().startsWith(QStringLiteral("Aaron")));
+        QVERIFY(textView(main, "RichTextBox2")->text().startsWith(QStringLiteral("Genesis 1")));
+        QVERIFY(textView(main, "RichTextBox5")->text().startsWith(QStringLiteral("Aaron")));
 
-        main.RichTextBox1->setText(QStringLiteral("my sermon"));
-        const QString quoteBefore = main.RichTextBox3->text();
-        const QString sermonBefore = main.RichTextBox4->text();
-        const QString dictionaryBefore = main.RichTextBox5->text();
+        textView(main, "RichTextBox1")->setText(QStringLiteral("my sermon"));
+        const QString quoteBefore = textView(main, "RichTextBox3")->text();
+        const QString sermonBefore = textView(main, "RichTextBox4")->text();
+        const QString dictionaryBefore = textView(main, "RichTextBox5")->text();
 
-        main.lstBible->setFocus();
-        main.lstBible->setCurrentRow(0); // "1 Timothy"
-        QVERIFY(main.RichTextBox2->text().startsWith(QStringLiteral("1 Timothy 1")));
-        QTest::keyClick(main.lstBible, Qt::Key_Down); // "2 Timothy": no record, lowest subject
-        QCOMPARE(main.lstBible->currentItem()->text(), QStringLiteral("2 Timothy"));
-        QVERIFY(main.RichTextBox2->text().startsWith(QStringLiteral("1 Timothy 1")));
-        const int john = main.lstBible->row(
-            main.lstBible->findItems(QStringLiteral("John 1-10"), Qt::MatchExactly).constFirst());
-        main.lstBible->setCurrentRow(john - 1);
-        QTest::keyClick(main.lstBible, Qt::Key_Down); // down onto "John 1-10"
-        QCOMPARE(main.lstBible->currentRow(), john);
-        QVERIFY(main.RichTextBox2->text().startsWith(QStringLiteral("John 1")));
+        topicList(main, "lstBible")->setFocus();
+        topicList(main, "lstBible")->setCurrentRow(0); // "1 Timothy"
+        QVERIFY(textView(main, "RichTextBox2")->text().startsWith(QStringLiteral("1 Timothy 1")));
+        QTest::keyClick(topicList(main, "lstBible"),
+                        Qt::Key_Down); // "2 Timothy": no record, lowest subject
+        QCOMPARE(topicList(main, "lstBible")->currentItem()->text(), QStringLiteral("2 Timothy"));
+        QVERIFY(textView(main, "RichTextBox2")->text().startsWith(QStringLiteral("1 Timothy 1")));
+        const int john = topicList(main, "lstBible")
+                             ->row(topicList(main, "lstBible")
+                                       ->findItems(QStringLiteral("John 1-10"), Qt::MatchExactly)
+                                       .constFirst());
+        topicList(main, "lstBible")->setCurrentRow(john - 1);
+        QTest::keyClick(topicList(main, "lstBible"), Qt::Key_Down); // down onto "John 1-10"
+        QCOMPARE(topicList(main, "lstBible")->currentRow(), john);
+        QVERIFY(textView(main, "RichTextBox2")->text().startsWith(QStringLiteral("John 1")));
         // Up onto the item before it, which has no record: the view moves from John to the
         // lowest subject, "1 Timothy".
-        QTest::keyClick(main.lstBible, Qt::Key_Up);
-        QCOMPARE(main.lstBible->currentRow(), john - 1);
-        QVERIFY(main.RichTextBox2->text().startsWith(QStringLiteral("1 Timothy 1")));
+        QTest::keyClick(topicList(main, "lstBible"), Qt::Key_Up);
+        QCOMPARE(topicList(main, "lstBible")->currentRow(), john - 1);
+        QVERIFY(textView(main, "RichTextBox2")->text().startsWith(QStringLiteral("1 Timothy 1")));
 
-        QCOMPARE(main.RichTextBox1->text(), QStringLiteral("my sermon"));
-        QCOMPARE(main.RichTextBox3->text(), quoteBefore);
-        QCOMPARE(main.RichTextBox4->text(), sermonBefore);
-        QCOMPARE(main.RichTextBox5->text(), dictionaryBefore);
+        QCOMPARE(textView(main, "RichTextBox1")->text(), QStringLiteral("my sermon"));
+        QCOMPARE(textView(main, "RichTextBox3")->text(), quoteBefore);
+        QCOMPARE(textView(main, "RichTextBox4")->text(), sermonBefore);
+        QCOMPARE(textView(main, "RichTextBox5")->text(), dictionaryBefore);
     }
 
     void sermonKeyWithTrailingSpaceReachesItsRecord()
@@ -55,11 +62,13 @@ private Q_SLOTS:
         testing::TestDesktop desktop;
         app::Windows windows(desktop.services);
         app::frmMain &main = windows.main();
-        const auto items = main.lstSermonType->findItems(
-            QStringLiteral("Expository Sermon Sample "), Qt::MatchExactly);
+        const auto items =
+            topicList(main, "lstSermonType")
+                ->findItems(QStringLiteral("Expository Sermon Sample "), Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
-        main.lstSermonType->setCurrentItem(items.constFirst());
-        QCOMPARE(main.RichTextBox4->text(), QStringLiteral("Expository Sermon Sample"));
+        topicList(main, "lstSermonType")->setCurrentItem(items.constFirst());
+        QCOMPARE(textView(main, "RichTextBox4")->text(),
+                 QStringLiteral("Expository Sermon Sample"));
     }
 
     void unusableSourcesAreReportedOnceAndTheOthersWork()
@@ -87,14 +96,14 @@ private Q_SLOTS:
         QVERIFY(report.contains(QStringLiteral("has no index \"QuoteSubject\"")));
         QVERIFY(!report.contains(QStringLiteral("King James")));
 
-        QCOMPARE(main.RichTextBox5->text(), QString());
-        QCOMPARE(main.RichTextBox3->text(), QString());
-        main.lstJoke->setCurrentRow(3);
-        main.LstQuote->setCurrentRow(3);
-        QCOMPARE(main.RichTextBox5->text(), QString());
-        QCOMPARE(main.RichTextBox3->text(), QString());
-        main.lstBible->setCurrentRow(0);
-        QVERIFY(main.RichTextBox2->text().startsWith(QStringLiteral("1 Timothy")));
+        QCOMPARE(textView(main, "RichTextBox5")->text(), QString());
+        QCOMPARE(textView(main, "RichTextBox3")->text(), QString());
+        topicList(main, "lstJoke")->setCurrentRow(3);
+        topicList(main, "LstQuote")->setCurrentRow(3);
+        QCOMPARE(textView(main, "RichTextBox5")->text(), QString());
+        QCOMPARE(textView(main, "RichTextBox3")->text(), QString());
+        topicList(main, "lstBible")->setCurrentRow(0);
+        QVERIFY(textView(main, "RichTextBox2")->text().startsWith(QStringLiteral("1 Timothy")));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -12,6 +13,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+using testing::textView;
 
 namespace {
 
@@ -94,11 +97,11 @@ class TestRichDocument : public testing::MainWindowTest
     }
     void makeHeadingBold()
     {
-        QTextCursor cursor(m_main->RichTextBox1->document());
+        QTextCursor cursor(textView(m_main, "RichTextBox1")->document());
         cursor.setPosition(0);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        m_main->RichTextBox1->setTextCursor(cursor);
-        m_main->RichTextBox1->setSelBold(true);
+        textView(m_main, "RichTextBox1")->setTextCursor(cursor);
+        textView(m_main, "RichTextBox1")->setSelBold(true);
     }
 
 private Q_SLOTS:
@@ -128,11 +131,11 @@ private Q_SLOTS:
         writeBytes(path(name), sermonRtf());
         open(path(name));
         verifyPrompts();
-        verifyFormatted(*m_main->RichTextBox1->document());
+        verifyFormatted(*textView(m_main, "RichTextBox1")->document());
         QCOMPARE(m_main->document().format(), editor::FileFormat::RichText);
         QCOMPARE(m_main->windowTitle(), QStringLiteral("Text Editor - ") + path(name));
         QVERIFY(!m_main->document().isChanged());
-        QTest::keyClick(m_main->RichTextBox1, Qt::Key_A);
+        QTest::keyClick(textView(m_main, "RichTextBox1"), Qt::Key_A);
         QVERIFY(m_main->document().isChanged());
     }
 
@@ -142,8 +145,8 @@ private Q_SLOTS:
     {
         writeBytes(path(QStringLiteral("sermon.rtf")), sermonRtf());
         open(path(QStringLiteral("sermon.rtf")));
-        QTest::keyClick(m_main->RichTextBox1, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(m_main->RichTextBox1, QStringLiteral(" Amen"));
+        QTest::keyClick(textView(m_main, "RichTextBox1"), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(textView(m_main, "RichTextBox1"), QStringLiteral(" Amen"));
         m_main->mnuSaveFile_Click();
         verifyPrompts();
         QVERIFY(!m_main->document().isChanged());
@@ -168,7 +171,7 @@ private Q_SLOTS:
     void saveAsWritesTheChosenType()
     {
         // An untitled document formatted in the window.
-        QVERIFY(m_main->RichTextBox1->setRtf(sermonRtf()).complete);
+        QVERIFY(textView(m_main, "RichTextBox1")->setRtf(sermonRtf()).complete);
         QCOMPARE(m_main->document().format(), editor::FileFormat::PlainText);
 
         dialogs().expectSave(path(QStringLiteral("sermon.rtf")), kRichTextType);
@@ -198,9 +201,9 @@ private Q_SLOTS:
     {
         writeBytes(path(QStringLiteral("sermon.rtf")), sermonRtf());
         open(path(QStringLiteral("sermon.rtf")));
-        QTest::keyClick(m_main->RichTextBox1, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(m_main->RichTextBox1, Qt::Key_Space);
-        QTest::keyClick(m_main->RichTextBox1, Qt::Key_Backspace);
+        QTest::keyClick(textView(m_main, "RichTextBox1"), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(textView(m_main, "RichTextBox1"), Qt::Key_Space);
+        QTest::keyClick(textView(m_main, "RichTextBox1"), Qt::Key_Backspace);
         dialogs().expectMessage(QStringLiteral("Would you like to save your changes?"), 4,
                                 QString(), platform::vbYes);
         dialogs().expectSave(path(QStringLiteral("exit.txt")));
@@ -211,7 +214,7 @@ private Q_SLOTS:
         openMainWindow();
         open(path(QStringLiteral("exit.txt")));
         verifyPrompts();
-        verifyFormatted(*m_main->RichTextBox1->document());
+        verifyFormatted(*textView(m_main, "RichTextBox1")->document());
     }
 
     // A damaged file shows what could be read and opens untitled, so Save cannot write the
@@ -231,7 +234,8 @@ private Q_SLOTS:
             0, QString(), platform::vbOK);
         m_main->mnuFileOpen_Click();
         verifyPrompts();
-        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("The Good Shepherd\r\nI am"));
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(),
+                 QStringLiteral("The Good Shepherd\r\nI am"));
         QVERIFY(m_main->document().isUntitled());
         QCOMPARE(m_main->windowTitle(), QStringLiteral("Text Editor - Untitled"));
         QCOMPARE(contents(path(QStringLiteral("cut.rtf"))), cut);

@@ -1,5 +1,6 @@
 #include "MainWindowTest.h"
 #include "ReferenceFixtures.h"
+#include "WindowControls.h"
 #include "app/LiveReferences.h"
 #include "app/frmScriptureCheck.h"
 #include "editor/RichTextBox.h"
@@ -18,6 +19,10 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QTreeWidget>
+
+using testing::menuItem;
+using testing::textView;
+using testing::topicList;
 
 namespace {
 
@@ -72,11 +77,12 @@ private Q_SLOTS:
 
 void TestScriptureWindow::checksTheSermonAndMendsAQuotation()
 {
-    editor::RichTextBox *sermon = m_main->RichTextBox1;
+    editor::RichTextBox *sermon = textView(m_main, "RichTextBox1");
     sermon->setText(kSermon);
-    QCOMPARE(m_main->mnuToolsCheckScripture->text(), QStringLiteral("Check &Scripture"));
-    QCOMPARE(m_main->mnuToolsCheckScripture->shortcut(), QKeySequence(Qt::Key_F7));
-    m_main->mnuToolsCheckScripture->trigger();
+    QCOMPARE(menuItem(m_main, "mnuToolsCheckScripture")->text(),
+             QStringLiteral("Check &Scripture"));
+    QCOMPARE(menuItem(m_main, "mnuToolsCheckScripture")->shortcut(), QKeySequence(Qt::Key_F7));
+    menuItem(m_main, "mnuToolsCheckScripture")->trigger();
 
     app::frmScriptureCheck *check = m_main->scriptureCheck();
     QVERIFY(check && check->isVisible());
@@ -115,7 +121,7 @@ void TestScriptureWindow::checksTheSermonAndMendsAQuotation()
 
 void TestScriptureWindow::referencesAreLiveWithoutTouchingTheDocument()
 {
-    editor::RichTextBox *sermon = m_main->RichTextBox1;
+    editor::RichTextBox *sermon = textView(m_main, "RichTextBox1");
     sermon->setText(
         QStringLiteral("Read John 3:16 tonight, and John 1:1, Ps 23:1.\nNothing here.\nSee "
                        "John 3:16; 1:1."));
@@ -138,13 +144,13 @@ void TestScriptureWindow::referencesAreLiveWithoutTouchingTheDocument()
     QVERIFY(live->toolTip(*listed).contains(QStringLiteral("In the beginning was the Word")));
 
     // Ctrl+click goes to the passage in the Bible panel; a plain click only moves the caret.
-    const int bibleRow = m_main->lstBible->currentRow();
+    const int bibleRow = topicList(m_main, "lstBible")->currentRow();
     QTest::mouseClick(sermon->viewport(), Qt::LeftButton, Qt::NoModifier, pointAt(sermon, 29));
-    QCOMPARE(m_main->lstBible->currentRow(), bibleRow);
+    QCOMPARE(topicList(m_main, "lstBible")->currentRow(), bibleRow);
     QTest::mouseClick(sermon->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       pointAt(sermon, 29)); // on "John 1:1"
-    QVERIFY(m_main->lstBible->currentItem());
-    QCOMPARE(m_main->lstBible->currentItem()->text(), QStringLiteral("John 1-10"));
+    QVERIFY(topicList(m_main, "lstBible")->currentItem());
+    QCOMPARE(topicList(m_main, "lstBible")->currentItem()->text(), QStringLiteral("John 1-10"));
 
     // "Show in Bible" in the context menu of a reference does the same.
     const QPoint psalm = pointAt(sermon, 40);
@@ -159,7 +165,8 @@ void TestScriptureWindow::referencesAreLiveWithoutTouchingTheDocument()
     QContextMenuEvent request(QContextMenuEvent::Mouse, psalm,
                               sermon->viewport()->mapToGlobal(psalm));
     QApplication::sendEvent(sermon->viewport(), &request);
-    QCOMPARE(m_main->lstBible->currentItem()->text(), scripture::bibleRecordHolding(19, 23)->key);
+    QCOMPARE(topicList(m_main, "lstBible")->currentItem()->text(),
+             scripture::bibleRecordHolding(19, 23)->key);
 
     // The document is what it was: same text and formatting, nothing to undo, not changed.
     QCOMPARE(sermon->toHtml(), html);

@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -12,6 +13,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+
+using testing::control;
+using testing::textView;
+using testing::topicList;
 
 namespace {
 const QString kNotFound = QStringLiteral("End of Document\rText Not Found");
@@ -33,7 +38,7 @@ class TestSearch : public testing::MainWindowTest
             m_main->mnuFindText3_Click();
         row(set).view->setText(text);
         row(set).box->setText(search);
-        m_main->cmdUpperCase->setFocus();
+        control<QPushButton>(m_main, "cmdUpperCase")->setFocus();
     }
 
     void find(int set)
@@ -232,12 +237,12 @@ private Q_SLOTS:
     void searchingTheSermonIsNoEdit()
     {
         prepare(3, QString(), QStringLiteral("peace"));
-        QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("peace be still"));
+        QTest::keyClicks(textView(m_main, "RichTextBox1"), QStringLiteral("peace be still"));
         m_main->document().setChanged(false);
         select(3, 0, 0);
         find(3);
         findNext(3);
-        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("peace be still"));
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(), QStringLiteral("peace be still"));
         QVERIFY(!m_main->document().isChanged());
     }
 
@@ -247,22 +252,22 @@ private Q_SLOTS:
         app::Windows windows(desktop.services);
         app::frmMain &main = windows.main();
         QApplication::setActiveWindow(&main);
-        main.lstJoke->setFocus();
-        QVERIFY(!main.txtTextBox3->isVisibleTo(&main));
-        main.RichTextBox1->setText(QStringLiteral("alpha beta"));
+        topicList(main, "lstJoke")->setFocus();
+        QVERIFY(!control<QLineEdit>(main, "txtTextBox3")->isVisibleTo(&main));
+        textView(main, "RichTextBox1")->setText(QStringLiteral("alpha beta"));
         main.mnuFindText3_Click();
-        QVERIFY(main.rnbFind3->isVisibleTo(&main));
-        QVERIFY(main.txtTextBox3->isVisibleTo(&main));
-        QVERIFY(main.rnbFindNext3->isVisibleTo(&main));
+        QVERIFY(control<widgets::RainButton>(main, "rnbFind3")->isVisibleTo(&main));
+        QVERIFY(control<QLineEdit>(main, "txtTextBox3")->isVisibleTo(&main));
+        QVERIFY(control<widgets::RainButton>(main, "rnbFindNext3")->isVisibleTo(&main));
         // The box holds its design text, one blank, which is searched for from SelStart + 1.
-        QCOMPARE(main.txtTextBox3->text(), QStringLiteral(" "));
-        QCOMPARE(main.RichTextBox1->selStart(), 5);
-        QCOMPARE(main.RichTextBox1->selLength(), 1);
-        QVERIFY(main.lstJoke->hasFocus());
+        QCOMPARE(control<QLineEdit>(main, "txtTextBox3")->text(), QStringLiteral(" "));
+        QCOMPARE(textView(main, "RichTextBox1")->selStart(), 5);
+        QCOMPARE(textView(main, "RichTextBox1")->selLength(), 1);
+        QVERIFY(topicList(main, "lstJoke")->hasFocus());
         // Shown again without harm; the next step moves on from the blank (none left).
-        main.txtTextBox3->setText(QStringLiteral("beta"));
+        control<QLineEdit>(main, "txtTextBox3")->setText(QStringLiteral("beta"));
         main.mnuFindText3_Click();
-        QCOMPARE(main.RichTextBox1->selStart(), 6);
+        QCOMPARE(textView(main, "RichTextBox1")->selStart(), 6);
         QVERIFY(desktop.dialogs.verify());
     }
 

@@ -1,4 +1,5 @@
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/frmSearchAll.h"
 #include "app/frmSermonDetails.h"
 #include "app/frmSermonLibrary.h"
@@ -29,7 +30,9 @@
 
 #include <functional>
 
+using testing::menuItem;
 using testing::ScriptedDialogs;
+using testing::textView;
 
 namespace {
 
@@ -77,7 +80,7 @@ class tst_SermonLibrary : public testing::MainWindowTest
     // The library window over the folder, once its first update has ended.
     app::frmSermonLibrary *openLibrary()
     {
-        m_main->mnuToolsSermonLibrary->trigger();
+        menuItem(m_main, "mnuToolsSermonLibrary")->trigger();
         app::frmSermonLibrary *window = m_main->sermonLibraryWindow();
         if (window && window->indexer()->isUpdating()) {
             QSignalSpy updated(window->indexer(), &library::FolderIndexer::updated);
@@ -125,7 +128,7 @@ private Q_SLOTS:
         app::frmSermonLibrary *window = openLibrary();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Sermon Library"));
-        QCOMPARE(m_main->mnuToolsSermonLibrary->shortcut(),
+        QCOMPARE(menuItem(m_main, "mnuToolsSermonLibrary")->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
         QCOMPARE(accessibleName(window->txtFindSermons), QStringLiteral("Find sermons"));
         QCOMPARE(accessibleName(window->tblSermons), QStringLiteral("Sermons"));
@@ -156,15 +159,15 @@ private Q_SLOTS:
         QCOMPARE(shownTitles(window).constFirst(), QStringLiteral("The Law"));
 
         // Opening asks to save the sermon being written first, as Open does.
-        m_main->RichTextBox1->setText(QStringLiteral("unsaved words"));
+        textView(m_main, "RichTextBox1")->setText(QStringLiteral("unsaved words"));
         window->tblSermons->setCurrentIndex(window->tblSermons->model()->index(0, 0));
         dialogs().expectMessage("Save changes to text?", 35, "Text has changed",
                                 platform::vbCancel);
         window->cmdOpen->click();
-        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("unsaved words"));
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(), QStringLiteral("unsaved words"));
         dialogs().expectMessage("Save changes to text?", 35, "Text has changed", platform::vbNo);
         window->cmdOpen->click();
-        QVERIFY(m_main->RichTextBox1->text().startsWith(QStringLiteral("The Law")));
+        QVERIFY(textView(m_main, "RichTextBox1")->text().startsWith(QStringLiteral("The Law")));
         QCOMPARE(QFileInfo(m_main->document().fileName()).fileName(), QStringLiteral("law.rtf"));
         verifyDialogs();
     }
@@ -192,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(
             writeFile(folder() + "/shepherd.txt", "The Good Shepherd\r\nJohn 10:11 shepherd\r\n"));
         QVERIFY(openLibrary());
-        m_main->mnuToolsSearchAll->trigger();
+        menuItem(m_main, "mnuToolsSearchAll")->trigger();
         app::frmSearchAll *search = m_main->searchAllWindow();
         search->txtSearchFor->setText(QStringLiteral("shepherd"));
         QListWidgetItem *heading = nullptr;
@@ -220,7 +223,8 @@ private Q_SLOTS:
                     anchor.preached = { { QDate(2025, 1, 5), QStringLiteral("Grace Chapel"), {} } };
                     history.put(anchor);
                 }).isEmpty());
-        m_main->RichTextBox1->setText(QStringLiteral("Hope Anchored\nHebrews 6:19 is our text."));
+        textView(m_main, "RichTextBox1")
+            ->setText(QStringLiteral("Hope Anchored\nHebrews 6:19 is our text."));
         dialogs().expectMessage(
             QStringLiteral("Sermon details are kept for the sermons of your library folder (%1). "
                            "Save this sermon there?")
@@ -229,7 +233,7 @@ private Q_SLOTS:
         dialogs().expectMessage("You preached on Hebrews 6:19-20 at Grace Chapel on 5 January "
                                 "2025 (\"Anchor of the Soul\").\rAdd this occasion all the same?",
                                 kQuestion, "Sermon Details", platform::vbYes);
-        whileModal([&] { m_main->mnuFileSermonDetails->trigger(); },
+        whileModal([&] { menuItem(m_main, "mnuFileSermonDetails")->trigger(); },
                    [&](QDialog &dialog) {
                        auto *details = qobject_cast<app::frmSermonDetails *>(&dialog);
                        QVERIFY(details);
@@ -303,14 +307,14 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!dialogs().shown().isEmpty()
                                      && dialogs().shown().constLast().contains("Open the new"),
                                  5000);
-        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("First version\r\n"));
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(), QStringLiteral("First version\r\n"));
         // Asked once for that version; a further version is offered again.
         m_main->Document_ChangedOnDisk();
         dialogs().expectMessage("open.txt was changed by another program. Open the new version?",
                                 kQuestion, QString(), platform::vbYes);
         QVERIFY(replaceFile(path, "Third version\r\n"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_main->RichTextBox1->text(), QStringLiteral("Third version\r\n"),
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(textView(m_main, "RichTextBox1")->text(),
+                                  QStringLiteral("Third version\r\n"), 5000);
         QVERIFY(!m_main->document().isChanged());
         verifyDialogs();
     }
@@ -330,7 +334,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(path, "Opened\r\n"));
         dialogs().expectOpen(path);
         m_main->mnuFileOpen_Click();
-        m_main->RichTextBox1->setText(QStringLiteral("My edits"));
+        textView(m_main, "RichTextBox1")->setText(QStringLiteral("My edits"));
         QVERIFY(m_main->document().isChanged());
         // The sync service brings another machine's version while the edits are unsaved:
         // nothing is asked until Save.
@@ -356,7 +360,7 @@ private Q_SLOTS:
         if (answer == platform::vbCancel)
             QVERIFY(m_main->document().isChanged());
         // Once written, the next Save asks nothing.
-        m_main->RichTextBox1->setText(QStringLiteral("More"));
+        textView(m_main, "RichTextBox1")->setText(QStringLiteral("More"));
         if (answer != platform::vbCancel)
             m_main->mnuSaveFile_Click();
         verifyDialogs();
@@ -368,7 +372,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(path, "Same\r\n"));
         dialogs().expectOpen(path);
         m_main->mnuFileOpen_Click();
-        m_main->RichTextBox1->setText(QStringLiteral("Edited"));
+        textView(m_main, "RichTextBox1")->setText(QStringLiteral("Edited"));
         QVERIFY(replaceFile(path, "Same\r\n"));
         QVERIFY(!m_main->diskVersion().changedSince());
         m_main->mnuSaveFile_Click();

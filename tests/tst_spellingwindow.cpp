@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/SermonSpelling.h"
 #include "app/SpellingHighlighter.h"
 #include "app/SpellingMenu.h"
@@ -24,6 +25,11 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+
+using testing::control;
+using testing::menuItem;
+using testing::textView;
+using testing::topicList;
 
 using editor::RichTextBox;
 
@@ -118,7 +124,7 @@ private Q_SLOTS:
         bibleWords.close();
         m_windows = std::make_unique<app::Windows>(m_desktop->services);
         m_main = &m_windows->main();
-        m_box = m_main->RichTextBox1;
+        m_box = textView(m_main, "RichTextBox1");
         if (!withoutDictionaries && !spelling().isAvailable())
             QSKIP("No English Hunspell dictionary is installed.");
     }
@@ -196,7 +202,7 @@ private Q_SLOTS:
             QStringLiteral("Teh shepard led the flok sheeep. The shepard sang. Teh end.");
         write(sermon);
         putCaret(*m_box, int(sermon.indexOf(QStringLiteral("The shepard sang"))));
-        m_main->mnuToolsCheckSpelling->trigger();
+        menuItem(m_main, "mnuToolsCheckSpelling")->trigger();
         app::frmSpelling *window = m_main->spellingWindow();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Spelling"));
@@ -255,14 +261,14 @@ private Q_SLOTS:
         write(QStringLiteral("Grace and peace."));
         m_desktop->dialogs.expectMessage(kComplete, platform::vbInformation,
                                          QStringLiteral("Spelling"), platform::vbOK);
-        m_main->mnuToolsCheckSpelling->trigger();
+        menuItem(m_main, "mnuToolsCheckSpelling")->trigger();
         QVERIFY(!m_main->spellingWindow()->isVisible());
     }
 
     void theWindowsControlsAreNamed()
     {
         write(QStringLiteral("A shepard."));
-        m_main->mnuToolsCheckSpelling->trigger();
+        menuItem(m_main, "mnuToolsCheckSpelling")->trigger();
         app::frmSpelling *window = m_main->spellingWindow();
         const QList<QWidget *> controls { window->txtSentence, window->lstSuggestions };
         for (QWidget *control : controls) {
@@ -325,7 +331,8 @@ private Q_SLOTS:
 
     void languagesAreOfferedAndRemembered()
     {
-        const QList<QAction *> items = m_main->mnuToolsSpellingLanguage->actions();
+        const QList<QAction *> items =
+            control<QMenu>(m_main, "mnuToolsSpellingLanguage")->actions();
         QVERIFY(!items.isEmpty());
         QStringList offered;
         for (QAction *item : items) {
@@ -333,7 +340,8 @@ private Q_SLOTS:
             offered << item->text();
         }
         QVERIFY(offered.contains(QStringLiteral("en_US")));
-        QCOMPARE(m_main->mnuToolsCheckSpelling->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F7));
+        QCOMPARE(menuItem(m_main, "mnuToolsCheckSpelling")->shortcut(),
+                 QKeySequence(Qt::SHIFT | Qt::Key_F7));
         QAction *last = items.last();
         last->trigger();
         QVERIFY(last->isChecked());
@@ -400,16 +408,16 @@ private Q_SLOTS:
         QTextCursor grace(m_box->document());
         grace.setPosition(5, QTextCursor::KeepAnchor);
         m_box->setTextCursor(grace);
-        m_main->RichTextBox2->setText(QStringLiteral("In the beginning"));
+        textView(m_main, "RichTextBox2")->setText(QStringLiteral("In the beginning"));
         QVERIFY(showWindow());
 
-        QWidget *target = m_main->txtTextBox1;
+        QWidget *target = control<QLineEdit>(m_main, "txtTextBox1");
         if (where == QLatin1String("sermon"))
             target = m_box;
         else if (where == QLatin1String("Bible view"))
-            target = m_main->RichTextBox2;
+            target = textView(m_main, "RichTextBox2");
         else if (where == QLatin1String("quotation list"))
-            target = m_main->LstQuote;
+            target = topicList(m_main, "LstQuote");
         focus(target);
         QTest::keyClick(target, Qt::Key(key), modifiers);
 
@@ -422,27 +430,28 @@ private Q_SLOTS:
         else if (format.fontUnderline())
             state = QStringLiteral("underline");
         QCOMPARE(state, after);
-        QCOMPARE(m_main->RichTextBox2->toPlainText(), QStringLiteral("In the beginning"));
+        QCOMPARE(textView(m_main, "RichTextBox2")->toPlainText(),
+                 QStringLiteral("In the beginning"));
     }
 
     void undoAndRedoFollowTheHistory()
     {
-        const QList<QAction *> items = m_main->mnuEdit->actions();
-        QCOMPARE(items.at(items.size() - 2), m_main->mnuEditUndo);
-        QCOMPARE(items.last(), m_main->mnuEditRedo);
-        QCOMPARE(m_main->mnuEditUndo->text(), QStringLiteral("&Undo"));
-        QCOMPARE(m_main->mnuEditRedo->text(), QStringLiteral("&Redo"));
+        const QList<QAction *> items = control<QMenu>(m_main, "mnuEdit")->actions();
+        QCOMPARE(items.at(items.size() - 2), menuItem(m_main, "mnuEditUndo"));
+        QCOMPARE(items.last(), menuItem(m_main, "mnuEditRedo"));
+        QCOMPARE(menuItem(m_main, "mnuEditUndo")->text(), QStringLiteral("&Undo"));
+        QCOMPARE(menuItem(m_main, "mnuEditRedo")->text(), QStringLiteral("&Redo"));
         m_box->setText(QStringLiteral("Grace"));
-        QVERIFY(!m_main->mnuEditUndo->isEnabled());
-        QVERIFY(!m_main->mnuEditRedo->isEnabled());
+        QVERIFY(!menuItem(m_main, "mnuEditUndo")->isEnabled());
+        QVERIFY(!menuItem(m_main, "mnuEditRedo")->isEnabled());
         QTextCursor edit(m_box->document());
         edit.insertText(QStringLiteral("Amen. "));
-        QVERIFY(m_main->mnuEditUndo->isEnabled());
-        m_main->mnuEditUndo->trigger(); // from the menu, wherever the focus is
+        QVERIFY(menuItem(m_main, "mnuEditUndo")->isEnabled());
+        menuItem(m_main, "mnuEditUndo")->trigger(); // from the menu, wherever the focus is
         QCOMPARE(m_box->toPlainText(), QStringLiteral("Grace"));
-        QVERIFY(!m_main->mnuEditUndo->isEnabled());
-        QVERIFY(m_main->mnuEditRedo->isEnabled());
-        m_main->mnuEditRedo->trigger();
+        QVERIFY(!menuItem(m_main, "mnuEditUndo")->isEnabled());
+        QVERIFY(menuItem(m_main, "mnuEditRedo")->isEnabled());
+        menuItem(m_main, "mnuEditRedo")->trigger();
         QCOMPARE(m_box->toPlainText(), QStringLiteral("Amen. Grace"));
     }
 
@@ -477,7 +486,7 @@ private Q_SLOTS:
     void ctrlFInTheSermonIsFormatFind()
     {
         m_box->setText(QStringLiteral("Grace and peace"));
-        m_main->txtTextBox3->setText(QStringLiteral("peace"));
+        control<QLineEdit>(m_main, "txtTextBox3")->setText(QStringLiteral("peace"));
         QVERIFY(showWindow());
         focus(m_box);
         putCaret(*m_box, 0);
@@ -500,10 +509,13 @@ private Q_SLOTS:
             return result + (key.size() == 1 ? QStringLiteral("\"%1\"").arg(key) : key);
         };
         for (QAction *item :
-             { m_main->mnuFileNew, m_main->mnuFileOpen, m_main->mnuSaveFile, m_main->mnuFileSaveAs,
-               m_main->mnuFilePrint, m_main->mnuFileExit, m_main->mnuEditUndo, m_main->mnuBold,
-               m_main->mnuItalic, m_main->mnuUnderline, m_main->mnuFindText3,
-               m_main->mnuToolsCheckSpelling, m_main->mnuHelpContents }) {
+             { menuItem(m_main, "mnuFileNew"), menuItem(m_main, "mnuFileOpen"),
+               menuItem(m_main, "mnuSaveFile"), menuItem(m_main, "mnuFileSaveAs"),
+               menuItem(m_main, "mnuFilePrint"), menuItem(m_main, "mnuFileExit"),
+               menuItem(m_main, "mnuEditUndo"), menuItem(m_main, "mnuBold"),
+               menuItem(m_main, "mnuItalic"), menuItem(m_main, "mnuUnderline"),
+               menuItem(m_main, "mnuFindText3"), menuItem(m_main, "mnuToolsCheckSpelling"),
+               menuItem(m_main, "mnuHelpContents") }) {
             const QString caption =
                 item->text().remove(QLatin1Char('&')).remove(QStringLiteral("..."));
             const QString menu = item->associatedObjects().isEmpty()
@@ -540,8 +552,8 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, item);
-        for (QWidget *where :
-             { static_cast<QWidget *>(m_box), static_cast<QWidget *>(m_main->RichTextBox2) }) {
+        for (QWidget *where : { static_cast<QWidget *>(m_box),
+                                static_cast<QWidget *>(textView(m_main, "RichTextBox2")) }) {
             if (!m_main)
                 break;
             QVERIFY(showWindow());

@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -8,6 +9,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+
+using testing::control;
+using testing::menuItem;
+using testing::textView;
 
 // The status line under the main window: the sermon's length and speaking time as the user
 // types and selects, and the speaking rate chosen in Tools > Speaking Rate.
@@ -39,7 +44,7 @@ private Q_SLOTS:
     {
         QCOMPARE(statusText(),
                  QStringLiteral("0 words \u00b7 0 min at 130 words a minute \u00b7 0 characters"));
-        editor::RichTextBox *sermon = m_main->RichTextBox1;
+        editor::RichTextBox *sermon = textView(m_main, "RichTextBox1");
         sermon->setFocus();
         QTest::keyClicks(sermon, QStringLiteral("Blessed are the meek"));
         QTest::keyClick(sermon, Qt::Key_Return);
@@ -60,19 +65,20 @@ private Q_SLOTS:
 
     void speakingRateIsAskedAndRemembered()
     {
-        QCOMPARE(m_main->mnuToolsSpeakingRate->text(), QStringLiteral("Speaking &Rate..."));
-        QCOMPARE(m_main->mnuTools->title(), QStringLiteral("&Tools"));
-        m_main->RichTextBox1->setText(
-            QStringList(1840, QStringLiteral("w")).join(QLatin1Char(' ')));
+        QCOMPARE(menuItem(m_main, "mnuToolsSpeakingRate")->text(),
+                 QStringLiteral("Speaking &Rate..."));
+        QCOMPARE(control<QMenu>(m_main, "mnuTools")->title(), QStringLiteral("&Tools"));
+        textView(m_main, "RichTextBox1")
+            ->setText(QStringList(1840, QStringLiteral("w")).join(QLatin1Char(' ')));
 
         m_desktop->dialogs.expectNumber(kPrompt, 130, 200);
         m_desktop->dialogs.expectNumber(kTargetPrompt, 0, 25);
-        m_main->mnuToolsSpeakingRate->trigger();
+        menuItem(m_main, "mnuToolsSpeakingRate")->trigger();
         QCOMPARE(m_main->targetMinutes(), 25);
         QVERIFY(statusText().startsWith(QStringLiteral("1,840 words \u00b7 9 min at 200 words")));
 
         m_desktop->dialogs.expectNumber(kPrompt, 200, std::nullopt); // Cancel keeps the rate
-        m_main->mnuToolsSpeakingRate->trigger();
+        menuItem(m_main, "mnuToolsSpeakingRate")->trigger();
         QVERIFY(statusText().contains(QStringLiteral("at 200 words a minute")));
 
         m_windows.reset();
@@ -82,12 +88,12 @@ private Q_SLOTS:
         QCOMPARE(m_main->targetMinutes(), 25);
         m_desktop->dialogs.expectNumber(kPrompt, 200, 100);
         m_desktop->dialogs.expectNumber(kTargetPrompt, 25, std::nullopt); // keeps the target
-        m_main->mnuToolsSpeakingRate->trigger();
+        menuItem(m_main, "mnuToolsSpeakingRate")->trigger();
         QVERIFY(statusText().contains(QStringLiteral("at 100 words a minute")));
         QCOMPARE(m_main->targetMinutes(), 25);
         m_desktop->dialogs.expectNumber(kPrompt, 100, 100);
         m_desktop->dialogs.expectNumber(kTargetPrompt, 25, 0); // no target
-        m_main->mnuToolsSpeakingRate->trigger();
+        menuItem(m_main, "mnuToolsSpeakingRate")->trigger();
         QCOMPARE(m_main->targetMinutes(), 0);
     }
 };

@@ -3,6 +3,7 @@
 // words differently, and gives Insert into Sermon and Copy with Reference their sources.
 
 #include "Fakes.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "app/frmScriptureCheck.h"
@@ -25,6 +26,8 @@
 #include <QTreeWidget>
 
 #include <memory>
+
+using testing::textView;
 
 namespace {
 
@@ -148,16 +151,17 @@ private Q_SLOTS:
                 !QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).isEmpty());
 
         // The selection moves in the Bible view: the window follows once events are done.
-        selectIn(m_main->RichTextBox2, QStringLiteral("He that believeth on him is not condemned"));
+        selectIn(textView(m_main, "RichTextBox2"),
+                 QStringLiteral("He that believeth on him is not condemned"));
         QTRY_COMPARE(passageText(*study), QStringLiteral("John 3:18"));
         QTRY_VERIFY(
             study->txtWeb->toPlainText().contains(QStringLiteral("18  KJV  He that believeth")));
 
         // The caret in a reference of the sermon.
-        m_main->RichTextBox1->setText(QStringLiteral("Our text is Romans 5:8 today."));
-        QTextCursor caret(m_main->RichTextBox1->document());
+        textView(m_main, "RichTextBox1")->setText(QStringLiteral("Our text is Romans 5:8 today."));
+        QTextCursor caret(textView(m_main, "RichTextBox1")->document());
         caret.setPosition(15);
-        m_main->RichTextBox1->setTextCursor(caret);
+        textView(m_main, "RichTextBox1")->setTextCursor(caret);
         QTRY_COMPARE(passageText(*study), QStringLiteral("Romans 5:8"));
 
         // The commentary tab: the sections over the passage, their ranges as headings.
@@ -184,10 +188,10 @@ private Q_SLOTS:
         selectIn(study->txtWeb, QStringLiteral("whoever believes in him"));
         study->txtWeb->setFocus();
         QTRY_VERIFY(study->txtWeb->hasFocus());
-        m_main->RichTextBox1->setText(QStringLiteral("Text: "));
-        m_main->RichTextBox1->moveCursor(QTextCursor::End);
+        textView(m_main, "RichTextBox1")->setText(QStringLiteral("Text: "));
+        textView(m_main, "RichTextBox1")->moveCursor(QTextCursor::End);
         m_main->mnuToolsInsertIntoSermon_Click();
-        QCOMPARE(m_main->RichTextBox1->text(),
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(),
                  QStringLiteral("Text: whoever believes in him\r\n\u2014 John 3:16 (WEB)\r\n"));
 
         study->tabStudy->setCurrentWidget(study->txtHenry);
@@ -201,18 +205,19 @@ private Q_SLOTS:
 
         // Back in a reference panel, Insert takes that panel's selection again.
         QApplication::setActiveWindow(m_main);
-        m_main->RichTextBox2->setFocus();
-        QTRY_VERIFY(m_main->RichTextBox2->hasFocus());
-        selectIn(m_main->RichTextBox2, QStringLiteral("God so loved"));
+        textView(m_main, "RichTextBox2")->setFocus();
+        QTRY_VERIFY(textView(m_main, "RichTextBox2")->hasFocus());
+        selectIn(textView(m_main, "RichTextBox2"), QStringLiteral("God so loved"));
         m_main->mnuToolsCopyWithReference_Click();
         QVERIFY(m_desktop->clipboard.content.endsWith(QStringLiteral("(KJV)")));
     }
 
     void checkScriptureKnowsTheWeb()
     {
-        m_main->RichTextBox1->setText(
-            QStringLiteral("\"For God so loved the world, that he gave his only born Son\" "
-                           "(John 3:16)."));
+        textView(m_main, "RichTextBox1")
+            ->setText(
+                QStringLiteral("\"For God so loved the world, that he gave his only born Son\" "
+                               "(John 3:16)."));
         m_main->mnuToolsCheckScripture_Click();
         app::frmScriptureCheck *check = m_main->scriptureCheck();
         QVERIFY(check);
@@ -222,8 +227,10 @@ private Q_SLOTS:
         check->lstReferences_Click();
         QVERIFY(check->cmdUseKjvWording->isEnabled());
         check->cmdUseKjvWording_Click();
-        QVERIFY2(m_main->RichTextBox1->text().contains(QStringLiteral("his only begotten Son")),
-                 qPrintable(m_main->RichTextBox1->text()));
+        QVERIFY2(textView(m_main, "RichTextBox1")
+                     ->text()
+                     .contains(QStringLiteral("his only begotten Son")),
+                 qPrintable(textView(m_main, "RichTextBox1")->text()));
     }
 
     void opensOnASearchAllResultAndRemembersWhereItWas()

@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "WindowControls.h"
 #include "app/SourcedPassage.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
@@ -14,6 +15,10 @@
 #include <QTest>
 
 #include <memory>
+
+using testing::control;
+using testing::textView;
+using testing::topicList;
 
 // The Tools menu and the Bible search box going to a reference, on the real reference data.
 namespace {
@@ -59,13 +64,13 @@ class TestTools : public QObject
 
     QString chosenBibleTopic() const
     {
-        const auto chosen = m_main->lstBible->selectedItems();
+        const auto chosen = topicList(m_main, "lstBible")->selectedItems();
         return chosen.isEmpty() ? QString() : chosen.constFirst()->text();
     }
 
     void findInBible(const QString &text)
     {
-        m_main->txtTextBox1->setText(text);
+        control<QLineEdit>(m_main, "txtTextBox1")->setText(text);
         m_main->rnbFind1_Click();
     }
 
@@ -124,9 +129,9 @@ private Q_SLOTS:
     void toolsMenuStandsBeforeHelp()
     {
         const QList<QAction *> menus = m_main->menuBar()->actions();
-        QCOMPARE(menus.at(menus.size() - 2)->menu(), m_main->mnuTools);
+        QCOMPARE(menus.at(menus.size() - 2)->menu(), control<QMenu>(m_main, "mnuTools"));
         QStringList items;
-        for (QAction *action : m_main->mnuTools->actions())
+        for (QAction *action : control<QMenu>(m_main, "mnuTools")->actions())
             items << action->text() + " " + action->shortcut().toString();
         QCOMPARE(
             items,
@@ -136,11 +141,12 @@ private Q_SLOTS:
                           "&Pulpit View F5", "Pulpit View on the &Other Screen ", " ",
                           "Check S&pelling... Shift+F7", "Spelling &Language ",
                           "Sermon &Library... Ctrl+Shift+L", "&Outline Ctrl+Shift+O" }));
-        m_main->txtTextBox1->setText(QStringLiteral("grace"));
-        m_main->RichTextBox1->setFocus();
+        control<QLineEdit>(m_main, "txtTextBox1")->setText(QStringLiteral("grace"));
+        textView(m_main, "RichTextBox1")->setFocus();
         m_main->mnuToolsGoToReference_Click();
-        QVERIFY(m_main->txtTextBox1->hasFocus());
-        QCOMPARE(m_main->txtTextBox1->selectedText(), QStringLiteral("grace"));
+        QVERIFY(control<QLineEdit>(m_main, "txtTextBox1")->hasFocus());
+        QCOMPARE(control<QLineEdit>(m_main, "txtTextBox1")->selectedText(),
+                 QStringLiteral("grace"));
     }
 
     void referenceGoesToItsRecordAndVerses_data()
@@ -225,15 +231,16 @@ private Q_SLOTS:
         verifyDialogs();
         QCOMPARE(chosenBibleTopic(), record);
         // The record keeps the KJV's paragraph marks after the verse numbers.
-        const QString selected = m_main->RichTextBox2->selText().remove(QStringLiteral("\u00b6 "));
+        const QString selected =
+            textView(m_main, "RichTextBox2")->selText().remove(QStringLiteral("\u00b6 "));
         QVERIFY2(selected.startsWith(selectionStart), qPrintable(selected.left(80)));
         QVERIFY2(selected.endsWith(selectionEnd), qPrintable(selected.right(80)));
-        QVERIFY(m_main->RichTextBox2->hasFocus());
+        QVERIFY(textView(m_main, "RichTextBox2")->hasFocus());
         // Scrolled into view: the selection's first line lies inside the view.
-        QTextCursor start = m_main->RichTextBox2->textCursor();
-        start.setPosition(m_main->RichTextBox2->selStart());
-        const QRect line = m_main->RichTextBox2->cursorRect(start);
-        QVERIFY2(m_main->RichTextBox2->viewport()->rect().contains(line.center()),
+        QTextCursor start = textView(m_main, "RichTextBox2")->textCursor();
+        start.setPosition(textView(m_main, "RichTextBox2")->selStart());
+        const QRect line = textView(m_main, "RichTextBox2")->cursorRect(start);
+        QVERIFY2(textView(m_main, "RichTextBox2")->viewport()->rect().contains(line.center()),
                  qPrintable(typed));
     }
 
@@ -242,7 +249,8 @@ private Q_SLOTS:
         findInBible(QStringLiteral("Ps 23:1, 4; 24:1"));
         verifyDialogs();
         QCOMPARE(chosenBibleTopic(), QStringLiteral("Psalms 1-33"));
-        const QString selected = m_main->RichTextBox2->selText().remove(QStringLiteral("\u00b6 "));
+        const QString selected =
+            textView(m_main, "RichTextBox2")->selText().remove(QStringLiteral("\u00b6 "));
         QVERIFY2(selected.startsWith(QStringLiteral("1 The LORD is my shepherd"))
                      && selected.endsWith(QStringLiteral("I shall not want.")),
                  qPrintable(selected.left(80)));
@@ -253,7 +261,7 @@ private Q_SLOTS:
 
     void missingVerseIsExplainedAndTheViewStays()
     {
-        const QString before = m_main->RichTextBox2->text();
+        const QString before = textView(m_main, "RichTextBox2")->text();
         for (const auto &[typed, message] :
              { std::pair(QStringLiteral("John 22:1"), QStringLiteral("John has 21 chapters.")),
                std::pair(QStringLiteral("Jude 2:1"), QStringLiteral("Jude has 1 chapter.")) }) {
@@ -261,7 +269,7 @@ private Q_SLOTS:
             findInBible(typed);
             verifyDialogs();
         }
-        QCOMPARE(m_main->RichTextBox2->text(), before);
+        QCOMPARE(textView(m_main, "RichTextBox2")->text(), before);
     }
 
     void otherTextIsSearchedInTheRecord()
@@ -269,7 +277,7 @@ private Q_SLOTS:
         const QString shown = chosenBibleTopic(); // the topic on screen since the start
         findInBible(QStringLiteral("firmament"));
         verifyDialogs();
-        QCOMPARE(m_main->RichTextBox2->selText(), QStringLiteral("firmament"));
+        QCOMPARE(textView(m_main, "RichTextBox2")->selText(), QStringLiteral("firmament"));
         QCOMPARE(chosenBibleTopic(), shown);
     }
 
@@ -300,14 +308,16 @@ private Q_SLOTS:
 
         window->lstResults_Activated(john);
         QCOMPARE(chosenBibleTopic(), QStringLiteral("John 1-10"));
-        QVERIFY(m_main->RichTextBox2->selText().startsWith(QStringLiteral("35 And Jesus said")));
+        QVERIFY(textView(m_main, "RichTextBox2")
+                    ->selText()
+                    .startsWith(QStringLiteral("35 And Jesus said")));
 
         // Insert into Sermon takes the passage the result showed, at the sermon's caret.
-        m_main->RichTextBox1->setText(QStringLiteral("Text: "));
-        m_main->RichTextBox1->moveCursor(QTextCursor::End);
-        m_main->RichTextBox2->setFocus();
+        textView(m_main, "RichTextBox1")->setText(QStringLiteral("Text: "));
+        textView(m_main, "RichTextBox1")->moveCursor(QTextCursor::End);
+        textView(m_main, "RichTextBox2")->setFocus();
         m_main->mnuToolsInsertIntoSermon_Click();
-        const QString sermon = m_main->RichTextBox1->text();
+        const QString sermon = textView(m_main, "RichTextBox1")->text();
         QVERIFY2(sermon.startsWith(QStringLiteral("Text: And Jesus said unto them, I am the "
                                                   "bread of life")),
                  qPrintable(sermon));
@@ -329,20 +339,21 @@ private Q_SLOTS:
     // choice of a topic, and the Bible view must not jump from Genesis to 1 Timothy.
     void tabbingIntoATopicListLooksNothingUp()
     {
-        const QString genesis = m_main->RichTextBox2->text();
+        const QString genesis = textView(m_main, "RichTextBox2")->text();
         QVERIFY(genesis.startsWith(QStringLiteral("Genesis 1")));
         // The list stands on the topic on screen, so the way in changes neither.
         QCOMPARE(chosenBibleTopic(), QStringLiteral("Genesis 1-16"));
-        QWidget::setTabOrder(m_main->RichTextBox1, m_main->lstBible);
-        m_main->RichTextBox1->setFocus();
-        m_main->lstBible->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(m_main->lstBible->hasFocus());
-        QCOMPARE(m_main->lstBible->currentItem()->text(), QStringLiteral("Genesis 1-16"));
-        QCOMPARE(m_main->RichTextBox2->text(), genesis);
+        QWidget::setTabOrder(textView(m_main, "RichTextBox1"), topicList(m_main, "lstBible"));
+        textView(m_main, "RichTextBox1")->setFocus();
+        topicList(m_main, "lstBible")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(topicList(m_main, "lstBible")->hasFocus());
+        QCOMPARE(topicList(m_main, "lstBible")->currentItem()->text(),
+                 QStringLiteral("Genesis 1-16"));
+        QCOMPARE(textView(m_main, "RichTextBox2")->text(), genesis);
         // A key that moves the choice still looks it up.
-        QTest::keyClick(m_main->lstBible, Qt::Key_Down);
+        QTest::keyClick(topicList(m_main, "lstBible"), Qt::Key_Down);
         QVERIFY(!chosenBibleTopic().isEmpty());
-        QVERIFY(m_main->RichTextBox2->text() != genesis);
+        QVERIFY(textView(m_main, "RichTextBox2")->text() != genesis);
     }
 };
 

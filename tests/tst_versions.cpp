@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/frmMain.h"
 #include "app/frmVersions.h"
 #include "editor/RichTextBox.h"
@@ -19,6 +20,8 @@
 
 #include <map>
 #include <set>
+
+using testing::textView;
 
 using recovery::SermonVersions;
 
@@ -190,7 +193,7 @@ private Q_SLOTS:
         const QByteArray former("Caf\xe9 and grace\r\n"); // Windows-1252, kept as it is
         QVERIFY(saveAt(sermon, former, QDateTime::currentDateTime().addSecs(-3600)));
         m_main->document().setFileName(sermon);
-        QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("New words"));
+        QTest::keyClicks(textView(m_main, "RichTextBox1"), QStringLiteral("New words"));
         if (command == QLatin1String("Save")) {
             m_main->mnuSaveFile_Click();
         } else if (command == QLatin1String("Save As")) {
@@ -218,7 +221,7 @@ private Q_SLOTS:
         // The versions folder cannot be made: a file stands in its way.
         QVERIFY(saveAt(m_desktop->services.versionsFolder, "", QDateTime::currentDateTime()));
         m_main->document().setFileName(sermon);
-        QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("Grace"));
+        QTest::keyClicks(textView(m_main, "RichTextBox1"), QStringLiteral("Grace"));
         m_main->mnuSaveFile_Click();
         verifyPrompts();
         QVERIFY(contents(sermon).startsWith("Grace"));
@@ -271,8 +274,9 @@ private Q_SLOTS:
         QVERIFY(saveAt(sermon, "{\\rtf1\\ansi {\\b The Lord} is my shepherd\\par}", earlier));
         dialogs().expectOpen(sermon);
         m_main->mnuFileOpen_Click();
-        m_main->RichTextBox1->selectAll();
-        m_main->RichTextBox1->setSelText(QStringLiteral("The Lord was my good shepherd"));
+        textView(m_main, "RichTextBox1")->selectAll();
+        textView(m_main, "RichTextBox1")
+            ->setSelText(QStringLiteral("The Lord was my good shepherd"));
         m_main->mnuSaveFile_Click();
         verifyPrompts();
         QVERIFY(!m_main->document().isChanged());
@@ -300,16 +304,18 @@ private Q_SLOTS:
                  (QStringList { QStringLiteral("was"), QStringLiteral("good") }));
 
         window->cmdRestore->click();
-        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("The Lord is my shepherd"));
-        QTextCursor lord(m_main->RichTextBox1->document());
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(),
+                 QStringLiteral("The Lord is my shepherd"));
+        QTextCursor lord(textView(m_main, "RichTextBox1")->document());
         lord.setPosition(2);
         QVERIFY(lord.charFormat().fontWeight() > QFont::Normal); // with its formatting
         QVERIFY(m_main->document().isChanged());
         QVERIFY(contents(sermon).contains("good")); // nothing written until Save
 
-        m_main->RichTextBox1->setFocus();
-        QTest::keyClick(m_main->RichTextBox1, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("The Lord was my good shepherd"));
+        textView(m_main, "RichTextBox1")->setFocus();
+        QTest::keyClick(textView(m_main, "RichTextBox1"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(),
+                 QStringLiteral("The Lord was my good shepherd"));
 
         // The current text cannot be compared with itself nor restored.
         window->lstVersions->setCurrentRow(0);

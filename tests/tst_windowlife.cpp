@@ -1,6 +1,7 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
 #include "MessageBoxDriver.h"
+#include "WindowControls.h"
 #include "app/NumberText.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+
+using testing::textView;
 
 namespace {
 
@@ -96,7 +99,7 @@ class TestWindowLife : public testing::MainWindowTest
     }
     void edit()
     {
-        QTest::keyClicks(m_main->RichTextBox1, QStringLiteral("Amen"));
+        QTest::keyClicks(textView(m_main, "RichTextBox1"), QStringLiteral("Amen"));
         QVERIFY(m_main->document().isChanged());
     }
 
@@ -113,11 +116,11 @@ private Q_SLOTS:
         // Top = 768 / 2 - height / 2, Left = 1024 / 2 - width / 2 (in pixels here: 15 twips each).
         QCOMPARE(normal.top(), qRound(384 - normal.height() / 2.0));
         QCOMPARE(normal.left(), qRound(512 - normal.width() / 2.0));
-        QCOMPARE(m_main->CommonDialog1.Filter, kFilter);
+        QCOMPARE(m_main->commonDialog().Filter, kFilter);
         QVERIFY(m_main->windowTitle().isEmpty());
         QVERIFY(!m_main->document().isChanged());
         // The first edit counts: the one-shot flag was spent while the window loaded.
-        QTest::keyClick(m_main->RichTextBox1, Qt::Key_A);
+        QTest::keyClick(textView(m_main, "RichTextBox1"), Qt::Key_A);
         QVERIFY(m_main->document().isChanged());
     }
 
@@ -262,7 +265,7 @@ private Q_SLOTS:
                      ? QStringLiteral("Would you like to save your changes?")
                      : QStringLiteral("Save changes to text?"));
         QVERIFY(m_main && m_main->isVisible());
-        QCOMPARE(m_main->RichTextBox1->text(), QStringLiteral("Amen"));
+        QCOMPARE(textView(m_main, "RichTextBox1")->text(), QStringLiteral("Amen"));
         QVERIFY(m_main->document().isChanged());
         QCOMPARE(m_desktop->system.ends, 0);
         QVERIFY(m_desktop->settings.entries.isEmpty());

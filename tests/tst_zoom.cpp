@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "MainWindowTest.h"
+#include "WindowControls.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -11,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+
+using testing::textView;
+using testing::topicList;
 
 namespace {
 
@@ -83,7 +87,7 @@ private Q_SLOTS:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, percent);
 
-        editor::RichTextBox *sermon = m_main->RichTextBox1;
+        editor::RichTextBox *sermon = textView(m_main, "RichTextBox1");
         sermon->setText(QStringLiteral("Grace and peace\r\nto you"));
         sermon->selectAll();
         sermon->setSelBold(true);
@@ -109,31 +113,31 @@ private Q_SLOTS:
         QCOMPARE(sermon->toHtml(), html);
         QCOMPARE(savedBytes(*sermon, dir.filePath(QStringLiteral("b.rtf"))), before);
         QVERIFY(!m_main->document().isChanged());
-        QCOMPARE(zoomOf(*m_main->RichTextBox2), 100);
+        QCOMPARE(zoomOf(*textView(m_main, "RichTextBox2")), 100);
     }
 
     // The focused view is the one zoomed; a zoomed reference view stays zoomed when it shows
     // another topic, and a restarted program shows each view at its zoom.
     void eachViewKeepsItsZoom()
     {
-        editor::RichTextBox *dictionary = m_main->RichTextBox5;
+        editor::RichTextBox *dictionary = textView(m_main, "RichTextBox5");
         const qreal normal = firstLineHeight(*dictionary);
         press(dictionary, Qt::Key_Equal, Qt::ControlModifier);
         press(dictionary, Qt::Key_Equal, Qt::ControlModifier);
         QCOMPARE(zoomOf(*dictionary), 120);
-        QCOMPARE(zoomOf(*m_main->RichTextBox1), 100);
-        m_main->lstJoke->setCurrentRow(1);
+        QCOMPARE(zoomOf(*textView(m_main, "RichTextBox1")), 100);
+        topicList(m_main, "lstJoke")->setCurrentRow(1);
         QVERIFY(firstLineHeight(*dictionary) > normal);
 
-        press(m_main->RichTextBox2, Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(zoomOf(*m_main->RichTextBox2), 90);
+        press(textView(m_main, "RichTextBox2"), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(zoomOf(*textView(m_main, "RichTextBox2")), 90);
 
         m_windows.reset();
         m_windows = std::make_unique<app::Windows>(m_desktop->services);
         m_main = &m_windows->main();
-        QCOMPARE(zoomOf(*m_main->RichTextBox5), 120);
-        QCOMPARE(zoomOf(*m_main->RichTextBox2), 90);
-        QCOMPARE(zoomOf(*m_main->RichTextBox1), 100);
+        QCOMPARE(zoomOf(*textView(m_main, "RichTextBox5")), 120);
+        QCOMPARE(zoomOf(*textView(m_main, "RichTextBox2")), 90);
+        QCOMPARE(zoomOf(*textView(m_main, "RichTextBox1")), 100);
     }
 };
 

@@ -10,6 +10,9 @@
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
 #include "platform/Fonts.h"
+#include "tests/support/WindowControls.h"
+
+using testing::textView;
 
 namespace {
 
@@ -61,8 +64,8 @@ int main(int argc, char **argv)
     app::frmMain &window = windows.main();
     QApplication::processEvents();
     window.mnuFileOpen_Click();
-    if (window.RichTextBox1->document()->isEmpty())
+    if (textView(window, "RichTextBox1")->document()->isEmpty())
         qFatal("the sermon was not opened");
-    bench::settleLayout(*window.RichTextBox1);
+    bench::settleLayout(*textView(window, "RichTextBox1"));
     return bench::reportPeakMemory();
 }
