@@ -115,7 +115,7 @@ private Q_SLOTS:
     // what a screen reader hears stays the same.
     void zoomedViewReportsCharactersAsShown()
     {
-        editor::RichTextBox *bible = m_main->RichTextBox2;
+        editor::RichTextBox *bible = textView(m_main, "RichTextBox2");
         QApplication::setActiveWindow(m_main);
         bible->setFocus();
         QTRY_VERIFY(bible->hasFocus());
