@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,8 +29,11 @@ constexpr int kSchemaVersion = 1;
 // a window of the index.
 constexpr int kLongestRange = 151'000;
 
-// Files read between two commits: readers see progress, and a stop loses little.
-constexpr int kFilesPerCommit = 100;
+// How long an update writes between two commits: readers see progress, and a stop loses
+// little. By time, not by a count of files: each commit turns the full-text table's pending
+// words into a segment of their own, which later merges read and write again, and a commit
+// every hundred files spent half the first indexing of a large library on that.
+constexpr qint64 kMillisecondsPerCommit = 1000;
 // Sermons read ahead on another thread while the ones before go into the index.
 constexpr qsizetype kFilesPerBatch = 32;
 
@@ -284,6 +288,8 @@ LibraryIndex::Update LibraryIndex::update(const QString &folder,
         return std::async(std::launch::async, readBatch, toRead.mid(from, kFilesPerBatch));
     };
     std::future<QList<SermonContent>> next = startReading(0);
+    QElapsedTimer sinceCommit;
+    sinceCommit.start();
     for (qsizetype from = 0; from < toRead.size() && !(stop && stop->load());
          from += kFilesPerBatch) {
         const QList<SermonContent> batch = next.get();
@@ -297,9 +303,10 @@ LibraryIndex::Update LibraryIndex::update(const QString &folder,
                 forget(was->id);
             insert(path, files.value(path), batch.at(i));
             ++result.read;
-            if (result.read % kFilesPerCommit == 0) {
+            if (sinceCommit.elapsed() >= kMillisecondsPerCommit) {
                 execute(db, "COMMIT");
                 execute(db, "BEGIN");
+                sinceCommit.restart();
             }
             if (progress)
                 progress(result.read, total);
