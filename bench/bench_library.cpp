@@ -180,7 +180,8 @@ void BM_PassageFilter(benchmark::State &state)
     state.counters["sermons_found"] = double(found);
 }
 
-// The floor: the same question as one bare query over the same tables.
+// The floor: the same question as one bare query over the same tables, its paths read as
+// text.
 void BM_PassageFilterFloor(benchmark::State &state)
 {
     static_cast<void>(readyIndex());
@@ -193,19 +194,22 @@ void BM_PassageFilterFloor(benchmark::State &state)
                        "s.id = p.sermon WHERE p.first BETWEEN ?1 AND ?2 AND p.last >= ?3",
                        -1, &query, nullptr);
     const int first = 45'008'001, last = 45'008'039;
-    int found = 0;
+    qsizetype found = 0;
     for (auto _ : state) {
-        found = 0;
+        // The paths as text a caller can use, as the program's look-up gives them.
+        QList<QString> paths;
         sqlite3_bind_int(query, 1, first - 151'000);
         sqlite3_bind_int(query, 2, last);
         sqlite3_bind_int(query, 3, first);
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(query, 0));
-            ++found;
-        }
+        while (sqlite3_step(query) == SQLITE_ROW)
+            paths.append(
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(query, 0)),
+                                  sqlite3_column_bytes(query, 0)));
         sqlite3_reset(query);
+        found = paths.size();
+        benchmark::DoNotOptimize(found);
     }
-    state.counters["sermons_found"] = found;
+    state.counters["sermons_found"] = double(found);
     sqlite3_finalize(query);
     sqlite3_close(db);
 }
@@ -233,17 +237,20 @@ void BM_WordSearchFloor(benchmark::State &state)
                        "SELECT s.path FROM sermon_words JOIN sermons AS s ON s.id = "
                        "sermon_words.rowid WHERE sermon_words MATCH ?1",
                        -1, &query, nullptr);
-    int found = 0;
+    qsizetype found = 0;
     for (auto _ : state) {
-        found = 0;
+        // The paths as text a caller can use, as the program's look-up gives them.
+        QList<QString> paths;
         sqlite3_bind_text(query, 1, "\"shepherd\" \"covenant\"", -1, SQLITE_STATIC);
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(query, 0));
-            ++found;
-        }
+        while (sqlite3_step(query) == SQLITE_ROW)
+            paths.append(
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(query, 0)),
+                                  sqlite3_column_bytes(query, 0)));
         sqlite3_reset(query);
+        found = paths.size();
+        benchmark::DoNotOptimize(found);
     }
-    state.counters["sermons_found"] = found;
+    state.counters["sermons_found"] = double(found);
     sqlite3_finalize(query);
     sqlite3_close(db);
 }

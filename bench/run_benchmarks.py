@@ -146,8 +146,9 @@ def run_google_benchmark(binary, min_time, names=None):
     if names is not None:
         # Google Benchmark reads the filter as a POSIX extended regular expression.
         literal = lambda name: re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", name)
+        # A fixed number of iterations and a manual time add their own suffixes to the name.
         args.append("--benchmark_filter=^(" + "|".join(literal(n) for n in sorted(names))
-                    + ")(/real_time)?$")
+                    + ")(/iterations:[0-9]+)?(/real_time|/manual_time)?$")
     result = subprocess.run(args, check=True, capture_output=True, text=True, env=env)
     if not result.stdout.strip():
         raise SystemExit(f"{binary.name} measured nothing: {result.stderr.strip()}")

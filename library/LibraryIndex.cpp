@@ -138,6 +138,12 @@ bool LibraryIndex::prepareSchema()
         return false;
     }
     if (!execute(db, kSchema)
+        // The full-text table gathers up to 16 MB of words in memory before it writes them as
+        // a segment (1 MB by default): a large first indexing then writes a few large segments
+        // instead of many small ones that its merges would read and write again.
+        || (fresh
+            && !execute(
+                db, "INSERT INTO sermon_words(sermon_words, rank) VALUES('hashsize', 16777216)"))
         || !execute(
             db,
             QByteArray("PRAGMA user_version = " + QByteArray::number(kSchemaVersion)).constData())
