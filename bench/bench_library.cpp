@@ -180,6 +180,19 @@ void BM_PassageFilter(benchmark::State &state)
     state.counters["sermons_found"] = double(found);
 }
 
+// The paths a bound query gives, as text a caller can use, as the program's look-ups give
+// them; the query is reset for the next round.
+QList<QString> pathsOf(sqlite3_stmt *query)
+{
+    QList<QString> paths;
+    while (sqlite3_step(query) == SQLITE_ROW)
+        paths.append(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(query, 0)),
+                              sqlite3_column_bytes(query, 0)));
+    sqlite3_reset(query);
+    return paths;
+}
+
 // The floor: the same question as one bare query over the same tables, its paths read as
 // text.
 void BM_PassageFilterFloor(benchmark::State &state)
@@ -196,17 +209,10 @@ void BM_PassageFilterFloor(benchmark::State &state)
     const int first = 45'008'001, last = 45'008'039;
     qsizetype found = 0;
     for (auto _ : state) {
-        // The paths as text a caller can use, as the program's look-up gives them.
-        QList<QString> paths;
         sqlite3_bind_int(query, 1, first - 151'000);
         sqlite3_bind_int(query, 2, last);
         sqlite3_bind_int(query, 3, first);
-        while (sqlite3_step(query) == SQLITE_ROW)
-            paths.append(
-                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(query, 0)),
-                                  sqlite3_column_bytes(query, 0)));
-        sqlite3_reset(query);
-        found = paths.size();
+        found = pathsOf(query).size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["sermons_found"] = double(found);
@@ -239,15 +245,8 @@ void BM_WordSearchFloor(benchmark::State &state)
                        -1, &query, nullptr);
     qsizetype found = 0;
     for (auto _ : state) {
-        // The paths as text a caller can use, as the program's look-up gives them.
-        QList<QString> paths;
         sqlite3_bind_text(query, 1, "\"shepherd\" \"covenant\"", -1, SQLITE_STATIC);
-        while (sqlite3_step(query) == SQLITE_ROW)
-            paths.append(
-                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(query, 0)),
-                                  sqlite3_column_bytes(query, 0)));
-        sqlite3_reset(query);
-        found = paths.size();
+        found = pathsOf(query).size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["sermons_found"] = double(found);
