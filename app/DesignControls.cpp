@@ -128,6 +128,9 @@ editor::RichTextBox *makeView(QWidget *parent, const char *name, QRect twips, in
     auto *view = new editor::RichTextBox(parent);
     place(view, name, twips.x(), twips.y(), twips.width(), twips.height(), tabIndex);
     paint(view, QPalette::Base, Qt::white);
+    // The frame's outline and the viewport cover the whole rectangle, so Qt need not paint the
+    // panel under the view first each time it repaints (a search step, a page down).
+    view->setAttribute(Qt::WA_OpaquePaintEvent);
     view->setDefaultTextFont(QStringLiteral("Arial"), 8.5);
     view->setAccessibleName(accessibleName);
     view->setReadOnly(readOnly);

@@ -3,6 +3,7 @@
 
 #include "app/GrowingLayout.h"
 #include "app/OutlinePane.h"
+#include "app/SettingsGroups.h"
 #include "app/StatusLine.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
@@ -27,7 +28,6 @@ namespace app {
 
 namespace {
 
-const QString kLayoutSection = QStringLiteral("Layout");
 const QString kOpenKey = QStringLiteral("OutlineOpen");
 const QString kShareKey = QStringLiteral("OutlineShare");
 

@@ -7,14 +7,15 @@ namespace app {
 
 namespace {
 
-const QString kSection = QStringLiteral("Print");
+const QString kPrintSection = QStringLiteral("Print");
 
 int readInt(const platform::SettingsStore &settings, const QString &key, int fallback, int low,
             int high)
 {
     bool ok = false;
     const int value =
-        settings.readSetting(platform::AppInfo::title(), kSection, key, QString::number(fallback))
+        settings
+            .readSetting(platform::AppInfo::title(), kPrintSection, key, QString::number(fallback))
             .toInt(&ok);
     return ok && value >= low && value <= high ? value : fallback;
 }
@@ -41,15 +42,15 @@ printing::PrintLayout loadPrintLayout(const platform::SettingsStore &settings)
 void savePrintLayout(platform::SettingsStore &settings, const printing::PrintLayout &layout)
 {
     const QString app = platform::AppInfo::title();
-    settings.saveSetting(app, kSection, QStringLiteral("PulpitPoints"),
+    settings.saveSetting(app, kPrintSection, QStringLiteral("PulpitPoints"),
                          QString::number(layout.pulpitPoints));
-    settings.saveSetting(app, kSection, QStringLiteral("LineSpacing"),
+    settings.saveSetting(app, kPrintSection, QStringLiteral("LineSpacing"),
                          QString::number(int(layout.spacing)));
-    settings.saveSetting(app, kSection, QStringLiteral("MarginMillimetres"),
+    settings.saveSetting(app, kPrintSection, QStringLiteral("MarginMillimetres"),
                          QString::number(qRound(layout.marginMillimetres)));
-    settings.saveSetting(app, kSection, QStringLiteral("PageNumbers"),
+    settings.saveSetting(app, kPrintSection, QStringLiteral("PageNumbers"),
                          layout.pageNumbers ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.saveSetting(app, kSection, QStringLiteral("Header"),
+    settings.saveSetting(app, kPrintSection, QStringLiteral("Header"),
                          layout.header ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

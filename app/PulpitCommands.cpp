@@ -3,6 +3,7 @@
 
 #include "app/PulpitPaging.h"
 #include "app/PulpitView.h"
+#include "app/SettingsGroups.h"
 #include "app/StatusLine.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
@@ -21,7 +22,6 @@ namespace app {
 
 namespace {
 
-const QString kPreferencesSection = QStringLiteral("Preferences");
 const QString kPointsKey = QStringLiteral("PulpitPoints");
 const QString kOtherScreenKey = QStringLiteral("PulpitOtherScreen");
 constexpr int kDefaultPoints = 28;

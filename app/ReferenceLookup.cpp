@@ -21,6 +21,17 @@ QStringList frmMain::openReferenceSources()
     return problems;
 }
 
+QStringList frmMain::checkReferenceSources()
+{
+    QStringList problems;
+    for (ReferencePanel *panel : m_panels) {
+        const QString problem = panel->checkForDamage();
+        if (!problem.isEmpty())
+            problems << problem;
+    }
+    return problems;
+}
+
 void frmMain::showCurrentTopics()
 {
     for (ReferencePanel *panel : m_panels)

@@ -89,7 +89,18 @@ QString ReferencePanel::open(const QString &dataFolder, QObject *owner)
         view->moveCursor(QTextCursor::Start);
     });
     const QString path = platform::mapFixedPath(m_design.definition.databaseName, dataFolder);
-    const QString problem = reference::openSource(*m_data, m_design.definition, path);
+    const QString problem = reference::openSource(*m_data, m_design.definition, path,
+                                                  reference::DataControl::DamageCheck::Later);
+    return described(problem);
+}
+
+QString ReferencePanel::checkForDamage()
+{
+    return described(m_data ? m_data->checkForDamage() : QString());
+}
+
+QString ReferencePanel::described(const QString &problem) const
+{
     if (problem.isEmpty())
         return {};
     return QStringLiteral("%1: %2.").arg(m_design.definition.description, problem);

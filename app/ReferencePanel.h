@@ -91,8 +91,11 @@ public:
 
     // Opens the panel's source from `dataFolder` (its data control a child of `owner`) and
     // binds the view to the current record. Returns the problem, "<source>: <why>.", or an
-    // empty text.
+    // empty text. The check of the file for damage is left to checkForDamage().
     [[nodiscard]] QString open(const QString &dataFolder, QObject *owner);
+    // SQLite's quick check of the open source; a damaged one is closed (the view empties).
+    // Returns the problem as open() does, or an empty text.
+    [[nodiscard]] QString checkForDamage();
     // Shows in the list the topic whose record the view shows, without looking it up again.
     void showCurrentTopic();
     // The topic selected in the list; empty when none is.
@@ -113,6 +116,8 @@ Q_SIGNALS:
     void topicChosen();
 
 private:
+    // "<source>: <problem>." for a problem of this panel's source.
+    QString described(const QString &problem) const;
     Design m_design;
     QGroupBox *m_frame = nullptr;
     QListWidget *m_list = nullptr;

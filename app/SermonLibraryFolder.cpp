@@ -12,20 +12,20 @@ namespace app {
 
 namespace {
 
-const QString kSection = QStringLiteral("Library");
+const QString kLibrarySection = QStringLiteral("Library");
 const QString kFolderKey = QStringLiteral("Folder");
 
 } // namespace
 
 QString sermonLibraryFolder(const platform::Services &services)
 {
-    return services.settings.readSetting(platform::AppInfo::title(), kSection, kFolderKey,
+    return services.settings.readSetting(platform::AppInfo::title(), kLibrarySection, kFolderKey,
                                          services.sermonFolder);
 }
 
 void setSermonLibraryFolder(platform::Services &services, const QString &folder)
 {
-    services.settings.saveSetting(platform::AppInfo::title(), kSection, kFolderKey, folder);
+    services.settings.saveSetting(platform::AppInfo::title(), kLibrarySection, kFolderKey, folder);
 }
 
 QString sermonIndexPath(const platform::Services &services, const QString &folder)

@@ -1,5 +1,6 @@
 // The status line and the speaking rate it reckons with (Tools > Speaking Rate).
 
+#include "app/SettingsGroups.h"
 #include "app/StatusLine.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
@@ -17,7 +18,6 @@ namespace app {
 
 namespace {
 
-const QString kPreferencesSection = QStringLiteral("Preferences");
 const QString kRateKey = QStringLiteral("SpeakingRate");
 const QString kTargetKey = QStringLiteral("TargetMinutes");
 constexpr int kLongestTarget = 240;

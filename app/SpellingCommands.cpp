@@ -3,6 +3,7 @@
 // in [Preferences]).
 
 #include "app/SermonSpelling.h"
+#include "app/SettingsGroups.h"
 #include "app/SpellingMenu.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
@@ -26,7 +27,6 @@ namespace app {
 
 namespace {
 
-const QString kPreferencesSection = QStringLiteral("Preferences");
 const QString kLanguageKey = QStringLiteral("SpellingLanguage");
 // How long the status line shows a problem with the word lists.
 constexpr int kProblemMilliseconds = 15000;

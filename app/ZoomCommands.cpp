@@ -2,6 +2,7 @@
 // the keypad, act on the view that has the focus; each view's zoom is remembered.
 
 #include "app/ReferencePanel.h"
+#include "app/SettingsGroups.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -15,8 +16,6 @@
 namespace app {
 
 namespace {
-
-const QString kLayoutSection = QStringLiteral("Layout");
 
 QString zoomKey(const QWidget &view)
 {

@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/FirstPaint.h"
 #include "app/ReferencePanel.h"
 #include "app/SermonRecovery.h"
 #include "app/Windows.h"
@@ -90,6 +91,13 @@ void frmMain::Show()
     showMaximized();
     raise();
     activateWindow();
+    // The reference files' quick checks (some tens of milliseconds in all) wait until the
+    // window is on screen; a damaged file is reported then, and its panel empties.
+    if (!m_referencesChecked) {
+        m_referencesChecked = true;
+        afterFirstPaint(*centralWidget(), this,
+                        [this] { reportReferenceProblems(checkReferenceSources()); });
+    }
 }
 
 void frmMain::connectHandlers()

@@ -321,6 +321,8 @@ private:
     // Opens the four reference sources and binds their views; returns the problems found,
     // one line per source that cannot be used.
     [[nodiscard]] QStringList openReferenceSources();
+    // The reference files' checks for damage, each problem as openReferenceSources gives it.
+    [[nodiscard]] QStringList checkReferenceSources();
     void reportReferenceProblems(const QStringList &problems);
     void showCurrentTopics();
     void findInSet(int set);
@@ -400,6 +402,7 @@ private:
     QTimer *m_outlineTimer = nullptr;
     SermonRecovery *m_recovery = nullptr;
     bool m_unloading = false;
+    bool m_referencesChecked = false; // once, after the window is first on screen
     // The four reference panels in the order they are drawn, and each by its name.
     std::array<ReferencePanel *, 4> m_panels {};
     ReferencePanel *m_bible = nullptr;

@@ -3,6 +3,7 @@
 
 #include "app/GrowingLayout.h"
 #include "app/ReferencePanel.h"
+#include "app/SettingsGroups.h"
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
@@ -13,8 +14,6 @@
 namespace app {
 
 namespace {
-
-const QString kLayoutSection = QStringLiteral("Layout");
 
 struct ShareKey
 {

@@ -1,5 +1,6 @@
 #include "editor/FormattingCheck.h"
 
+#include "editor/CharacterEffects.h"
 #include "editor/ParagraphStyles.h"
 
 #include <QTextBlock>
@@ -11,8 +12,7 @@ namespace {
 
 bool isFormatted(const QTextCharFormat &format, const QFont &plain)
 {
-    if (format.fontWeight() > QFont::Normal || format.fontItalic() || format.fontUnderline()
-        || format.fontStrikeOut())
+    if (isBold(format) || format.fontItalic() || format.fontUnderline() || format.fontStrikeOut())
         return true;
     if (format.hasProperty(QTextFormat::ForegroundBrush)
         && format.foreground().style() != Qt::NoBrush)

@@ -1,6 +1,7 @@
 #include "editor/RichTextBox.h"
 
 #include "editor/AccessibleTextView.h"
+#include "editor/CharacterEffects.h"
 #include "editor/HeadingCommands.h"
 #include "editor/PlainText.h"
 #include "editor/RtfWriter.h"
@@ -58,10 +59,6 @@ QString fromCrLf(const QString &text)
     return lf;
 }
 
-bool isBold(const QTextCharFormat &f)
-{
-    return f.fontWeight() > QFont::Normal;
-}
 bool isItalic(const QTextCharFormat &f)
 {
     return f.fontItalic();

@@ -1,5 +1,6 @@
 #include "editor/RtfWriter.h"
 
+#include "editor/CharacterEffects.h"
 #include "editor/ParagraphStyles.h"
 
 #include <QColor>
@@ -31,11 +32,6 @@ QString familyOf(const QTextCharFormat &format, const QFont &defaultFont)
     if (!families.isEmpty() && !families.constFirst().isEmpty())
         return families.constFirst();
     return defaultFont.family();
-}
-
-bool isBold(const QTextCharFormat &format)
-{
-    return format.fontWeight() > QFont::Normal;
 }
 
 // Appends text with RTF's special characters escaped and everything outside ASCII as a

@@ -17,8 +17,8 @@ namespace info {
 
 namespace {
 
-constexpr int kClientWidthTwips = 5865;
-constexpr int kClientHeightTwips = 4620;
+constexpr int kAboutWidthTwips = 5865;
+constexpr int kAboutHeightTwips = 4620;
 
 const QColor kBackColor(128, 255, 128);
 const QColor kPink(255, 192, 255);
@@ -81,8 +81,8 @@ frmAbout::frmAbout(platform::Services &services, QWidget *owner)
     setWindowTitle(QStringLiteral("Vesperline"));
     setWindowIcon(QIcon(QStringLiteral(":/art/vesperline.svg")));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-    setFixedSize(platform::twipsToPixels(kClientWidthTwips),
-                 platform::twipsToPixels(kClientHeightTwips));
+    setFixedSize(platform::twipsToPixels(kAboutWidthTwips),
+                 platform::twipsToPixels(kAboutHeightTwips));
     buildControls();
     Form_Load();
 }

@@ -15,8 +15,8 @@ namespace info {
 
 namespace {
 
-constexpr int kClientWidthTwips = 5085;
-constexpr int kClientHeightTwips = 6180;
+constexpr int kHelpWidthTwips = 5085;
+constexpr int kHelpHeightTwips = 6180;
 
 } // namespace
 
@@ -35,7 +35,7 @@ frmHelp::frmHelp(const platform::Screen &screen)
     QFont windowDefault(QStringLiteral("MS Sans Serif"));
     windowDefault.setPointSizeF(8.25);
     setFont(windowDefault);
-    resize(platform::twipsToPixels(kClientWidthTwips), platform::twipsToPixels(kClientHeightTwips));
+    resize(platform::twipsToPixels(kHelpWidthTwips), platform::twipsToPixels(kHelpHeightTwips));
     buildControls();
     Form_Load();
 }

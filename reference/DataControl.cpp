@@ -49,7 +49,7 @@ void DataControl::close()
         Q_EMIT currentChanged();
 }
 
-bool DataControl::open(const QString &path)
+bool DataControl::open(const QString &path, DamageCheck check)
 {
     close();
     m_error.clear();
@@ -69,16 +69,15 @@ bool DataControl::open(const QString &path)
         return false;
     }
     sqlite3 *db = m_db.get();
-    // Damage inside the file shows only when the damaged page is read; a quick check now
-    // (a few milliseconds for files of this size) reports it at opening instead of leaving
-    // a view on a record it could not replace.
-    // A missing table is reported below as such, not as damage.
-    if (const QString damage = quickCheck(db, RecordSource);
-        !damage.isEmpty() && !damage.contains(QLatin1String("no such table"))) {
-        m_error = QStringLiteral("the file %1 is damaged or not a reference database (%2)")
-                      .arg(path, damage);
-        close();
-        return false;
+    // Damage inside the file shows only when the damaged page is read; a quick check (a few
+    // milliseconds for files of this size) reports it at once instead of leaving a view on a
+    // record it could not replace.
+    if (check == DamageCheck::AtOpening) {
+        if (const QString damage = damageReport(db, path); !damage.isEmpty()) {
+            m_error = damage;
+            close();
+            return false;
+        }
     }
     auto recordset = std::make_unique<reference::Recordset>(db, RecordSource, [this] {
         // Quiet while opening: the first report comes once the record set is in place.
@@ -95,8 +94,31 @@ bool DataControl::open(const QString &path)
         return false;
     }
     m_recordset = std::move(recordset);
+    m_path = path;
     Q_EMIT currentChanged();
     return true;
+}
+
+QString DataControl::checkForDamage()
+{
+    if (!isOpen())
+        return {};
+    const QString damage = damageReport(m_db.get(), m_path);
+    if (!damage.isEmpty()) {
+        close();
+        m_error = damage;
+    }
+    return damage;
+}
+
+QString DataControl::damageReport(sqlite3 *db, const QString &path) const
+{
+    // A missing table is reported by the record set as such, not as damage.
+    const QString damage = quickCheck(db, RecordSource);
+    if (damage.isEmpty() || damage.contains(QLatin1String("no such table")))
+        return {};
+    return QStringLiteral("the file %1 is damaged or not a reference database (%2)")
+        .arg(path, damage);
 }
 
 } // namespace reference

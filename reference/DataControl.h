@@ -26,10 +26,17 @@ public:
     QString RecordSource; // the table
     QString Caption;
 
+    // When SQLite's quick check of the table (a few milliseconds) runs: before the record set
+    // opens, or later through checkForDamage(), once a window has something on screen.
+    enum class DamageCheck { AtOpening, Later };
+
     // Opens the database file at `path` (DatabaseName mapped to this machine) and the
     // table. False when either cannot be opened; error() then says why, in words a user
     // can act on.
-    [[nodiscard]] bool open(const QString &path);
+    [[nodiscard]] bool open(const QString &path, DamageCheck check = DamageCheck::AtOpening);
+    // The quick check left for later at opening. Empty when the file is sound (or closed);
+    // else the control closes, its views are told, and the reason comes back, as error().
+    [[nodiscard]] QString checkForDamage();
     bool isOpen() const { return m_recordset != nullptr; }
     // Closes the database; bound views are told, and show nothing.
     void close();
@@ -45,7 +52,10 @@ Q_SIGNALS:
     void currentChanged();
 
 private:
+    QString damageReport(sqlite3 *db, const QString &path) const;
+
     SqliteDatabase m_db;
+    QString m_path;
     std::unique_ptr<reference::Recordset> m_recordset;
     QString m_error;
 };

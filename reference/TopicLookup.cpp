@@ -5,14 +5,15 @@
 
 namespace reference {
 
-QString openSource(DataControl &control, const SourceDefinition &source, const QString &path)
+QString openSource(DataControl &control, const SourceDefinition &source, const QString &path,
+                   DataControl::DamageCheck check)
 {
     control.Connect = QStringLiteral("Access");
     control.DatabaseName = source.databaseName;
     control.RecordSource = source.recordSource;
     control.Caption = source.caption;
     control.setObjectName(source.caption);
-    if (!control.open(path))
+    if (!control.open(path, check))
         return control.error();
     if (!control.Recordset()->setIndex(source.indexName)) {
         control.close();

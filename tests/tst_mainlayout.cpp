@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -182,6 +183,32 @@ private Q_SLOTS:
         QCOMPARE(textView(m_main, "RichTextBox2")->document()->defaultFont().pointSizeF(), 8.5);
         QCOMPARE(textView(m_main, "RichTextBox1")->document()->defaultFont().family(),
                  QStringLiteral("MS Sans Serif"));
+    }
+
+    // The views tell Qt they paint their whole rectangle; a frame that left a pixel to the
+    // panel beneath would show whatever was painted there before.
+    void viewsPaintTheirWholeRectangle_data()
+    {
+        QTest::addColumn<QString>("view");
+        for (const char *name :
+             { "RichTextBox1", "RichTextBox2", "RichTextBox3", "RichTextBox4", "RichTextBox5" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void viewsPaintTheirWholeRectangle()
+    {
+        QFETCH(QString, view);
+        editor::RichTextBox *box = textView(m_main, view.toLatin1().constData());
+        QVERIFY(box->testAttribute(Qt::WA_OpaquePaintEvent));
+        const QColor unpainted(255, 0, 255);
+        QImage image(box->size(), QImage::Format_RGB32);
+        image.fill(unpainted);
+        box->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == unpainted)
+                    QFAIL(
+                        qPrintable(QStringLiteral("pixel %1,%2 is left unpainted").arg(x).arg(y)));
     }
 
     void menus_data()

@@ -105,6 +105,44 @@ private Q_SLOTS:
         topicList(main, "lstBible")->setCurrentRow(0);
         QVERIFY(textView(main, "RichTextBox2")->text().startsWith(QStringLiteral("1 Timothy")));
     }
+
+    // The quick check of the files waits until the window is on screen; damage it finds
+    // then is reported, and only that panel empties.
+    void damageFoundOnceTheWindowShowsIsReported()
+    {
+        testing::TestDesktop desktop;
+        // The record the view opens on is sound; the damage lies in the file's last page.
+        testing::FixtureDatabase dictionary { QStringLiteral("joke.mdb"),
+                                              reference::sources::joke(),
+                                              { { QStringLiteral("Aaron"),
+                                                  QStringLiteral("the brother of Moses") } } };
+        for (int i = 0; i < 50; ++i)
+            dictionary.records.append({ QStringLiteral("Topic %1").arg(i), QString(3000, u'x') });
+        QVERIFY(testing::writeFixture(desktop.dataDir.path(), dictionary));
+        QFile file(QDir(desktop.dataDir.path()).filePath(QStringLiteral("joke.mdb")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(file.size() - 4096));
+        QCOMPARE(file.write(QByteArray(4096, '\xff')), 4096);
+        file.close();
+
+        app::Windows windows(desktop.services);
+        app::frmMain &main = windows.main();
+        QCOMPARE(desktop.dialogs.shown().size(), 0);
+        QCOMPARE(textView(main, "RichTextBox5")->text(), QStringLiteral("the brother of Moses"));
+
+        QString report;
+        desktop.dialogs.whileShown = [&] {
+            report = desktop.dialogs.shown().constLast();
+        };
+        desktop.dialogs.expectMessage(QString(), 0, QString(), platform::vbOK);
+        main.Show();
+        QTRY_COMPARE(desktop.dialogs.shown().size(), 1);
+        QVERIFY2(report.contains(QStringLiteral("the dictionary collection: the file"))
+                     && report.contains(QStringLiteral("is damaged")),
+                 qPrintable(report));
+        QCOMPARE(textView(main, "RichTextBox5")->text(), QString());
+        QVERIFY(textView(main, "RichTextBox2")->text().startsWith(QStringLiteral("Genesis 1")));
+    }
 };
 
 QTEST_MAIN(TestReferenceWindow)

@@ -1,6 +1,7 @@
 // bible.mdb: one record per key of the Bible list, holding the King James text of that book or
 // run of chapters, in the order of the Bible so that the first record is Genesis.
 
+#include "BuilderText.h"
 #include "Builders.h"
 #include "bible/BibleKeys.h"
 #include "reference/Catalogues.h"
@@ -22,11 +23,6 @@ struct BibleRecord
     QString key;
     ChapterRange range;
 };
-
-[[noreturn]] void fail(const QString &message)
-{
-    throw std::runtime_error(message.toStdString());
-}
 
 std::vector<BibleRecord> recordsInBibleOrder(const Kjv &kjv)
 {

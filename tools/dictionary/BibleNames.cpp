@@ -1,5 +1,6 @@
 #include "dictionary/BibleNames.h"
 
+#include "BuilderText.h"
 #include "dictionary/InitialRange.h"
 #include "dictionary/Markup.h"
 #include "dictionary/VerseRange.h"
@@ -311,11 +312,6 @@ QString nameLine(const StrongsName &name)
     if (!name.description.isEmpty())
         line += (name.meaning.isEmpty() ? QString() : QStringLiteral(": ")) + name.description;
     return line + QStringLiteral(" (%1)").arg(name.number);
-}
-
-QString groupedNumber(qsizetype number)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong(number));
 }
 
 // "Acts 4:36" as book, chapter and verse, or nothing when the KJV has no such verse.

@@ -1,5 +1,6 @@
 #include "dictionary/TopicalTextBook.h"
 
+#include "BuilderText.h"
 #include "dictionary/TopicalTopics.h"
 #include "dictionary/VerseRange.h"
 #include "sword/Kjv.h"
@@ -15,11 +16,6 @@
 namespace tools {
 
 namespace {
-
-[[noreturn]] void fail(const QString &message)
-{
-    throw std::runtime_error(message.toStdString());
-}
 
 QString indent(int depth)
 {

@@ -1,5 +1,6 @@
 #include "dictionary/WordUsage.h"
 
+#include "BuilderText.h"
 #include "dictionary/InitialRange.h"
 #include "dictionary/VerseRange.h"
 #include "sword/Kjv.h"
@@ -37,12 +38,6 @@ struct WordCount
         return best;
     }
 };
-
-// 31,102: the same on every machine, whatever its locale.
-QString groupedNumber(qsizetype number)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong(number));
-}
 
 // Sorts "Cæsar" as "Caesar" and ignores letter case.
 QString sortKey(const QString &folded)

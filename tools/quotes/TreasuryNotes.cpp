@@ -103,7 +103,7 @@ struct Attribution
 };
 
 // Titles lose their quotation marks (they are often unbalanced) and surrounding punctuation.
-QString withoutQuotes(QString text)
+QString withoutAnyQuotes(QString text)
 {
     static const QRegularExpression edges(QStringLiteral("^[\\s'‘’,.;:]+|[\\s'‘’,.;:]+$"));
     text.remove(QLatin1Char('"')).remove(QChar(0x201C)).remove(QChar(0x201D));
@@ -140,7 +140,7 @@ Attribution attributionOf(const QString &italic, const QString &tail)
     text.remove(quotedLead);
     const auto work = inWork.match(text);
     if (work.hasMatch()) {
-        attribution.work = withoutQuotes(text.mid(work.capturedEnd()));
+        attribution.work = withoutAnyQuotes(text.mid(work.capturedEnd()));
         // "in loc." points at the writer's comment on the verse, not at a work.
         static const QRegularExpression inLoco(QStringLiteral("^loc(?:o|\\.)?$"));
         if (inLoco.match(attribution.work).hasMatch())
@@ -152,12 +152,12 @@ Attribution attributionOf(const QString &italic, const QString &tail)
             QStringLiteral("^((?:[A-Z][\\w.]*\\s+)*[A-Z]\\w+)'s\\s+([\"“]?[A-Z].*)$"));
         const auto owner = possessive.match(text);
         if (owner.hasMatch()) {
-            attribution.work = withoutQuotes(owner.captured(2));
+            attribution.work = withoutAnyQuotes(owner.captured(2));
             text = owner.captured(1);
         }
     }
     static const QRegularExpression degree(QStringLiteral(",?\\s+D\\.\\s?D\\.?$"));
-    attribution.writer = withoutQuotes(withoutQuotes(text).remove(degree));
+    attribution.writer = withoutAnyQuotes(withoutAnyQuotes(text).remove(degree));
     return attribution;
 }
 
