@@ -2,8 +2,8 @@
 // - typing into a 5 MB sermon with the status line counting, against the same typing with
 //   no status line (bursts of keystrokes, each burst followed by the pause's redraw);
 // - the main window resized from its design size to 1920 x 1080 and back, laid out and
-//   painted, against a bare window of the same size holding five text views with the same
-//   texts in a plain grid.
+//   painted, against the same controls with the same texts in plain Qt and Qt's layouts
+//   (bench/launch/FloorWindows.cpp, the floor of the main window's opening too).
 
 #include "BenchDesktop.h"
 #include "BenchMainWindow.h"
@@ -12,11 +12,11 @@
 #include "app/Windows.h"
 #include "app/frmMain.h"
 #include "editor/RichTextBox.h"
+#include "launch/FloorWindows.h"
 #include "platform/Fonts.h"
 #include "tests/support/WindowControls.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -140,25 +140,18 @@ void resizeProgram(benchmark::State &state)
 void resizeFloor(benchmark::State &state)
 {
     bench::BenchMainWindow &main = mainWindow();
-    QWidget bare;
-    auto *grid = new QGridLayout(&bare);
-    const QList<editor::RichTextBox *> views { textView(main.window, "RichTextBox1"),
-                                               textView(main.window, "RichTextBox2"),
-                                               textView(main.window, "RichTextBox3"),
-                                               textView(main.window, "RichTextBox4"),
-                                               textView(main.window, "RichTextBox5") };
-    for (int i = 0; i < views.size(); ++i) {
-        auto *edit = new QTextEdit;
-        edit->setDocument(views[i]->document()->clone(edit));
-        grid->addWidget(edit, i / 2, i % 2);
-    }
-    bare.resize(g_design);
-    bare.show();
+    QStringList texts;
+    for (const char *name :
+         { "RichTextBox1", "RichTextBox2", "RichTextBox4", "RichTextBox3", "RichTextBox5" })
+        texts << textView(main.window, name)->toPlainText();
+    const std::unique_ptr<QMainWindow> plain = minimal::plainMainWindow(texts);
+    plain->resize(g_design);
+    plain->show();
     QApplication::processEvents();
     QImage canvas;
     for (auto _ : state) {
-        showAt(bare, kLarge, canvas);
-        showAt(bare, g_design, canvas);
+        showAt(*plain, kLarge, canvas);
+        showAt(*plain, g_design, canvas);
     }
 }
 

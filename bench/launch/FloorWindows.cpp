@@ -1,14 +1,23 @@
 #include "FloorWindows.h"
 
 #include "platform/Twips.h"
+#include "reference/Catalogues.h"
 #include "reference/Sources.h"
 #include "reference/SqlText.h"
 
 #include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <sqlite3.h>
 
@@ -111,35 +120,139 @@ QString firstRecord(const QString &dataFolder, const reference::SourceDefinition
     return text;
 }
 
-QTextEdit *textView(QWidget *window, QRect geometry, const QString &text)
+struct Menu
 {
-    auto *view = new QTextEdit(window);
-    view->setGeometry(geometry);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.5);
-    view->document()->setDefaultFont(font);
+    const char *title;
+    std::initializer_list<const char *> items;
+};
+
+// The program's menus and their items.
+const Menu kMenus[] = {
+    { "&File",
+      { "&New", "&Open...", "&Save", "Save &As...", "&Versions...", "Export as &PDF...",
+        "Export as &OpenDocument...", "Page &Setup...", "Print Pre&view...", "&Print...",
+        "E&xit" } },
+    { "Format",
+      { "&All Caps", "&Font", "&Bold", "&underline", "Fin&d", "&Italic", "&Heading 1", "Heading &2",
+        "Heading &3", "&Normal Text", "Study &Note" } },
+    { "&Edit", { "C&lear All", "Cu&t", "&Copy", "&Paste" } },
+    { "&Tools",
+      { "Go to &Reference...", "&Search All...", "&Insert into Sermon", "Copy with Re&ference",
+        "&Outline", "Check S&pelling...", "Sermon &Library...", "Check &Scripture", "St&udy",
+        "Speaking &Rate...", "&Pulpit View", "Pulpit View on the &Other Screen" } },
+    { "&Help", { "&Contents", "&About " } },
+};
+
+QFont face(const QString &family, double points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QTextEdit *textView(const QString &text, const QString &family)
+{
+    auto *view = new QTextEdit;
+    view->document()->setDefaultFont(face(family, 8.5));
     view->setPlainText(text);
     return view;
 }
 
+QListWidget *topicList(QStringList topics)
+{
+    auto *list = new QListWidget;
+    topics.sort(Qt::CaseInsensitive);
+    list->addItems(topics);
+    list->setCurrentRow(0);
+    list->setFixedHeight(list->sizeHintForRow(0) + 2 * list->frameWidth());
+    return list;
+}
+
+// A captioned frame holding a topic list, an optional search row and a text view.
+QGroupBox *panel(const QString &caption, const QStringList &topics, const QString &text,
+                 bool searchRow)
+{
+    auto *frame = new QGroupBox(caption);
+    frame->setFont(face(QStringLiteral("Arial"), 8.25));
+    auto *column = new QVBoxLayout(frame);
+    auto *row = new QHBoxLayout;
+    row->addWidget(topicList(topics), 1);
+    if (searchRow) {
+        row->addWidget(new QLineEdit);
+        row->addWidget(new QPushButton(QStringLiteral("Find")));
+        row->addWidget(new QPushButton(QStringLiteral("Fnd/Nxt")));
+    }
+    column->addLayout(row);
+    column->addWidget(textView(text, QStringLiteral("Arial")), 1);
+    return frame;
+}
+
+QToolButton *pictureButton(const char *picture)
+{
+    auto *button = new QToolButton;
+    button->setIcon(QIcon(QLatin1String(picture)));
+    button->setIconSize(QSize(16, 16));
+    return button;
+}
+
 } // namespace
 
-std::unique_ptr<QWidget> fiveTextViews(const QString &dataFolder)
+std::unique_ptr<QMainWindow> plainMainWindow(const QStringList &texts)
 {
-    auto window = std::make_unique<QWidget>();
+    auto window = std::make_unique<QMainWindow>();
     window->setWindowTitle(QStringLiteral("floor main"));
-    // The program's main window and view rectangles, in pixels (its menu bar is 23 high).
-    window->resize(792, 577);
-    const int top = 23;
-    textView(window.get(), { 8, top + 48, 345, 497 }, QString());
-    textView(window.get(), { 368, top + 48, 409, 145 },
-             firstRecord(dataFolder, reference::sources::bible()));
-    textView(window.get(), { 368, top + 248, 161, 129 },
-             firstRecord(dataFolder, reference::sources::sermon()));
-    textView(window.get(), { 552, top + 248, 225, 129 },
-             firstRecord(dataFolder, reference::sources::quote()));
-    textView(window.get(), { 368, top + 424, 409, 113 },
-             firstRecord(dataFolder, reference::sources::joke()));
+    for (const Menu &menu : kMenus) {
+        QMenu *shown = window->menuBar()->addMenu(QLatin1String(menu.title));
+        for (const char *item : menu.items)
+            shown->addAction(QLatin1String(item));
+    }
+
+    auto *client = new QWidget;
+    client->setAutoFillBackground(true);
+    auto *columns = new QHBoxLayout(client);
+
+    auto *sermon = new QVBoxLayout;
+    auto *buttons = new QHBoxLayout;
+    for (const char *picture :
+         { ":/art/upper-case.svg", ":/art/lower-case.svg", ":/art/align-left.svg",
+           ":/art/align-center.svg", ":/art/align-right.svg" })
+        buttons->addWidget(pictureButton(picture));
+    buttons->addStretch();
+    sermon->addLayout(buttons);
+    sermon->addWidget(new QLabel(QStringLiteral("CTL \"C\" to Copy,  CTL \"V\" to Paste")));
+    sermon->addWidget(textView(texts.value(0), QStringLiteral("MS Sans Serif")), 1);
+    columns->addLayout(sermon, 5);
+
+    auto *references = new QVBoxLayout;
+    references->addWidget(panel(QStringLiteral("King James Bible"),
+                                reference::catalogues::bibleTopics(), texts.value(1), true),
+                          2);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(panel(QStringLiteral("Sermon Type And Samples"),
+                            reference::catalogues::sermonTopics(), texts.value(2), false),
+                      2);
+    middle->addWidget(panel(QStringLiteral("Quotes, Poetry, History"),
+                            reference::catalogues::quotationTopics(), texts.value(3), false),
+                      3);
+    references->addLayout(middle, 2);
+    references->addWidget(panel(QStringLiteral("Dictionary, Word Usage, Bible Names"),
+                                reference::catalogues::dictionaryTopics(), texts.value(4), true),
+                          2);
+    columns->addLayout(references, 6);
+
+    window->setCentralWidget(client);
+    window->statusBar()->addWidget(new QLabel(QStringLiteral("0 words")));
+    return window;
+}
+
+std::unique_ptr<QMainWindow> mainWindowOverFirstRecords(const QString &dataFolder)
+{
+    auto window = plainMainWindow({ QString(), firstRecord(dataFolder, reference::sources::bible()),
+                                    firstRecord(dataFolder, reference::sources::sermon()),
+                                    firstRecord(dataFolder, reference::sources::quote()),
+                                    firstRecord(dataFolder, reference::sources::joke()) });
+    // The program's main window size at the design (its menu bar 23 pixels high).
+    window->resize(792, 600);
     window->show();
     return window;
 }
