@@ -123,6 +123,11 @@ void ReferencePanel::showCurrentTopic()
     m_list->scrollToItem(shown.constFirst(), QAbstractItemView::PositionAtTop);
 }
 
+QString ReferencePanel::zoomKey() const
+{
+    return QLatin1String(m_design.view.name) + QStringLiteral("Zoom");
+}
+
 QString ReferencePanel::chosenTopic() const
 {
     // The selected item, not the current one: the selection moves before the current row

@@ -81,6 +81,9 @@ public:
     QGroupBox *frame() const { return m_frame; }
     QListWidget *topics() const { return m_list; }
     editor::RichTextBox *view() const { return m_view; }
+    // The settings key ([Layout]) of the view's zoom: the view's name and "Zoom", as the
+    // settings files already hold it.
+    QString zoomKey() const;
     reference::DataControl *data() const { return m_data; }
     // The search row's controls; null in a panel without one.
     QLineEdit *searchBox() const { return m_search.box; }

@@ -13,14 +13,11 @@
 
 #include <QAction>
 
+#include <utility>
+
 namespace app {
 
 namespace {
-
-QString zoomKey(const QWidget &view)
-{
-    return view.objectName() + QStringLiteral("Zoom");
-}
 
 QAction *zoomAction(QWidget &window, const char *name, const QString &text,
                     const QList<QKeySequence> &shortcuts)
@@ -39,16 +36,21 @@ void frmMain::buildZoomCommands()
 {
     platform::SettingsStore &settings = m_windows.services().settings;
     const QString app = platform::AppInfo::title();
-    for (editor::RichTextBox *view : { RichTextBox1, m_bible->view(), m_quotation->view(),
-                                       m_sermon->view(), m_dictionary->view() }) {
-        auto *zoom = new editor::ViewZoom(*view);
+    QList<std::pair<editor::RichTextBox *, QString>> views {
+        { RichTextBox1, QStringLiteral("RichTextBox1Zoom") }
+    };
+    for (ReferencePanel *panel : m_panels)
+        views.append({ panel->view(), panel->zoomKey() });
+    for (const auto &zoomed : views) {
+        // Not a structured binding: clang 14 cannot capture one in the lambda below.
+        const QString key = zoomed.second;
+        auto *zoom = new editor::ViewZoom(*zoomed.first);
         bool ok = false;
-        const int stored =
-            settings.readSetting(app, kLayoutSection, zoomKey(*view), QString()).toInt(&ok);
+        const int stored = settings.readSetting(app, kLayoutSection, key, QString()).toInt(&ok);
         if (ok)
             zoom->setPercent(stored);
-        connect(zoom, &editor::ViewZoom::zoomed, this, [&settings, app, view](int percent) {
-            settings.saveSetting(app, kLayoutSection, zoomKey(*view), QString::number(percent));
+        connect(zoom, &editor::ViewZoom::zoomed, this, [&settings, app, key](int percent) {
+            settings.saveSetting(app, kLayoutSection, key, QString::number(percent));
         });
     }
 

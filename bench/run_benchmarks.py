@@ -62,7 +62,7 @@ IN_PROCESS = [
      "BM_SaveDocument/50", "BM_SaveDocumentFloor/50", 1.2),
     ("Typing in a 5 MB sermon, status line on (floor: off)", "bench_window",
      "typing/5MB:status", "typing/5MB:floor", 1.1),
-    ("Main window resized to 1920 x 1080 and back, painted (floor: five bare text views)",
+    ("Main window resized to 1920 x 1080 and back, painted (floor: its controls in plain Qt)",
      "bench_window", "resize/1920x1080:program", "resize/1920x1080:floor", 1.5),
     ("Check Scripture, 10,000-word sermon with 60 references", "bench_scripturecheck",
      "scripturecheck:program", "scripturecheck:floor", 1.5),
