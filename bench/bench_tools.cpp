@@ -16,9 +16,13 @@
 #include "reference/Sources.h"
 #include "tests/support/WindowControls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -59,8 +63,9 @@ void searchAllProgram(benchmark::State &state)
     window->close();
 }
 
-// The same rows read straight from SQLite: for each source the count and the first 50 by
-// rank with their text, then a bare list showing one line each.
+// The same rows read straight from SQLite: for each of the six sources (the four reference
+// databases, the World English Bible and the commentary) the count and the first 50 by rank
+// with their text, then a bare list showing one line each.
 struct RawQuery
 {
     sqlite3 *db = nullptr;
@@ -104,6 +109,15 @@ void searchAllFloor(benchmark::State &state)
     RawQuery dictionary(reference::sources::joke(), unitCount, unitRows);
     RawQuery quotations(reference::sources::quote(), unitCount, unitRows);
     RawQuery sermons(reference::sources::sermon(), unitCount, unitRows);
+    // The study texts: the World English Bible's verses and the commentary's units.
+    RawQuery web(reference::sources::study(),
+                 "SELECT count(*) FROM WebVerseSearch WHERE WebVerseSearch MATCH '\"lord\"'",
+                 "SELECT v.book, v.chapter, v.verse, v.text FROM (SELECT rowid AS id, rank"
+                 " FROM WebVerseSearch WHERE WebVerseSearch MATCH '\"lord\"' ORDER BY rank"
+                 " LIMIT 50) AS hit JOIN WebVerses AS v ON v.book = hit.id / 1000000 AND"
+                 " v.chapter = hit.id / 1000 % 1000 AND v.verse = hit.id % 1000"
+                 " ORDER BY hit.rank");
+    RawQuery commentary(reference::sources::study(), unitCount, unitRows);
     QListWidget list;
     list.setWordWrap(true);
     list.resize(mainWindow().window.searchAllWindow()
@@ -117,12 +131,12 @@ void searchAllFloor(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
         QStringList lines;
-        for (RawQuery *query : { &bible, &dictionary, &quotations, &sermons }) {
+        for (RawQuery *query : { &bible, &dictionary, &quotations, &sermons, &web, &commentary }) {
             sqlite3_step(query->count);
             lines << QString::number(sqlite3_column_int(query->count, 0));
             sqlite3_reset(query->count);
             while (sqlite3_step(query->rows) == SQLITE_ROW) {
-                if (query == &bible) {
+                if (query == &bible || query == &web) {
                     lines << QString::fromUtf8(
                         reinterpret_cast<const char *>(sqlite3_column_text(query->rows, 3)));
                     continue;
@@ -145,7 +159,7 @@ void searchAllFloor(benchmark::State &state)
     }
 }
 
-// ----- Go to a reference against a topic switch to the same record --------------------------
+// ----- Go to a reference against a topic switch to the same record and Qt's search ----------
 
 void goToReferenceProgram(benchmark::State &state)
 {
@@ -182,6 +196,12 @@ void goToReferenceFloor(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
         books->setCurrentItem(john);
+        // The verse found by Qt's own search, selected and scrolled to the top, as Go to
+        // shows it: the record laid out down to the verse, no further.
+        const QTextCursor verse = view->document()->find(QStringLiteral("16 For God so loved"));
+        view->setTextCursor(verse);
+        view->verticalScrollBar()->setValue(
+            int(view->document()->documentLayout()->blockBoundingRect(verse.block()).top()));
         view->repaint();
     }
 }
