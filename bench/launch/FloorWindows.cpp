@@ -143,17 +143,10 @@ const Menu kMenus[] = {
     { "&Help", { "&Contents", "&About " } },
 };
 
-QFont face(const QString &family, double points)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    return font;
-}
-
 QTextEdit *textView(const QString &text, const QString &family)
 {
     auto *view = new QTextEdit;
-    view->document()->setDefaultFont(face(family, 8.5));
+    view->document()->setDefaultFont(face(family, 8.5, false));
     view->setPlainText(text);
     return view;
 }
@@ -173,7 +166,7 @@ QGroupBox *panel(const QString &caption, const QStringList &topics, const QStrin
                  bool searchRow)
 {
     auto *frame = new QGroupBox(caption);
-    frame->setFont(face(QStringLiteral("Arial"), 8.25));
+    frame->setFont(face(QStringLiteral("Arial"), 8.25, false));
     auto *column = new QVBoxLayout(frame);
     auto *row = new QHBoxLayout;
     row->addWidget(topicList(topics), 1);
@@ -251,7 +244,7 @@ std::unique_ptr<QMainWindow> mainWindowOverFirstRecords(const QString &dataFolde
                                     firstRecord(dataFolder, reference::sources::sermon()),
                                     firstRecord(dataFolder, reference::sources::quote()),
                                     firstRecord(dataFolder, reference::sources::joke()) });
-    // The program's main window size at the design (its menu bar 23 pixels high).
+    // The program's main window at its design size, menu bar and status line included.
     window->resize(792, 600);
     window->show();
     return window;
