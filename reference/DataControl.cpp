@@ -69,11 +69,12 @@ bool DataControl::open(const QString &path, DamageCheck check)
         return false;
     }
     sqlite3 *db = m_db.get();
+    m_path = path;
     // Damage inside the file shows only when the damaged page is read; a quick check (a few
     // milliseconds for files of this size) reports it at once instead of leaving a view on a
     // record it could not replace.
     if (check == DamageCheck::AtOpening) {
-        if (const QString damage = damageReport(db, path); !damage.isEmpty()) {
+        if (const QString damage = damageReport(); !damage.isEmpty()) {
             m_error = damage;
             close();
             return false;
@@ -94,7 +95,6 @@ bool DataControl::open(const QString &path, DamageCheck check)
         return false;
     }
     m_recordset = std::move(recordset);
-    m_path = path;
     Q_EMIT currentChanged();
     return true;
 }
@@ -103,7 +103,7 @@ QString DataControl::checkForDamage()
 {
     if (!isOpen())
         return {};
-    const QString damage = damageReport(m_db.get(), m_path);
+    const QString damage = damageReport();
     if (!damage.isEmpty()) {
         close();
         m_error = damage;
@@ -111,14 +111,14 @@ QString DataControl::checkForDamage()
     return damage;
 }
 
-QString DataControl::damageReport(sqlite3 *db, const QString &path) const
+QString DataControl::damageReport() const
 {
     // A missing table is reported by the record set as such, not as damage.
-    const QString damage = quickCheck(db, RecordSource);
+    const QString damage = quickCheck(m_db.get(), RecordSource);
     if (damage.isEmpty() || damage.contains(QLatin1String("no such table")))
         return {};
     return QStringLiteral("the file %1 is damaged or not a reference database (%2)")
-        .arg(path, damage);
+        .arg(m_path, damage);
 }
 
 } // namespace reference

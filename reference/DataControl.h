@@ -52,10 +52,11 @@ Q_SIGNALS:
     void currentChanged();
 
 private:
-    QString damageReport(sqlite3 *db, const QString &path) const;
+    // SQLite's quick check of the open file, as error() words it; empty when it is sound.
+    QString damageReport() const;
 
     SqliteDatabase m_db;
-    QString m_path;
+    QString m_path; // the file opened last
     std::unique_ptr<reference::Recordset> m_recordset;
     QString m_error;
 };
