@@ -202,14 +202,7 @@ private Q_SLOTS:
                   jokeWith(&SourceDefinition::dataField, QStringLiteral("Text")), oneRecord }));
         else if (damage == QLatin1String("page")) {
             // Opening reads the schema and the first row; the damage sits in the last page.
-            testing::FixtureDatabase big = dictionaryFixture();
-            for (int i = 0; i < 50; ++i)
-                big.records.append({ QStringLiteral("Topic %1").arg(i), QString(3000, u'x') });
-            QVERIFY(testing::writeFixture(m_dir.path(), big));
-            QFile out(file);
-            QVERIFY(out.open(QIODevice::ReadWrite));
-            QVERIFY(out.seek(out.size() - 4096));
-            out.write(QByteArray(4096, '\xff'));
+            QVERIFY(testing::writeFixtureDamagedAtTheEnd(m_dir.path(), dictionaryFixture()));
         } else if (damage == QLatin1String("corrupt")) {
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));

@@ -112,18 +112,11 @@ private Q_SLOTS:
     {
         testing::TestDesktop desktop;
         // The record the view opens on is sound; the damage lies in the file's last page.
-        testing::FixtureDatabase dictionary { QStringLiteral("joke.mdb"),
-                                              reference::sources::joke(),
-                                              { { QStringLiteral("Aaron"),
-                                                  QStringLiteral("the brother of Moses") } } };
-        for (int i = 0; i < 50; ++i)
-            dictionary.records.append({ QStringLiteral("Topic %1").arg(i), QString(3000, u'x') });
-        QVERIFY(testing::writeFixture(desktop.dataDir.path(), dictionary));
-        QFile file(QDir(desktop.dataDir.path()).filePath(QStringLiteral("joke.mdb")));
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.seek(file.size() - 4096));
-        QCOMPARE(file.write(QByteArray(4096, '\xff')), 4096);
-        file.close();
+        QVERIFY(testing::writeFixtureDamagedAtTheEnd(
+            desktop.dataDir.path(),
+            { QStringLiteral("joke.mdb"),
+              reference::sources::joke(),
+              { { QStringLiteral("Aaron"), QStringLiteral("the brother of Moses") } } }));
 
         app::Windows windows(desktop.services);
         app::frmMain &main = windows.main();

@@ -5,6 +5,7 @@
 #include "scripture/ScriptureReference.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace testing {
 
@@ -49,6 +50,17 @@ bool writeFixture(const QString &folder, const FixtureDatabase &database)
         if (!writer.add(subject, text))
             return false;
     return writer.commit();
+}
+
+bool writeFixtureDamagedAtTheEnd(const QString &folder, FixtureDatabase database)
+{
+    for (int i = 0; i < 50; ++i)
+        database.records.append({ QStringLiteral("Topic %1").arg(i), QString(3000, u'x') });
+    if (!writeFixture(folder, database))
+        return false;
+    QFile file(QDir(folder).filePath(database.file));
+    return file.open(QIODevice::ReadWrite) && file.seek(file.size() - 4096)
+        && file.write(QByteArray(4096, '\xff')) == 4096;
 }
 
 bool writeStandardFixtures(const QString &folder)

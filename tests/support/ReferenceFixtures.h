@@ -22,6 +22,11 @@ struct FixtureDatabase
 // Writes the database into `folder`; false when it cannot.
 [[nodiscard]] bool writeFixture(const QString &folder, const FixtureDatabase &database);
 
+// The same with fifty large records after the given ones and the file's last page overwritten:
+// opening it reads the schema and the first records soundly, and only a check or a read of
+// the last records meets the damage.
+[[nodiscard]] bool writeFixtureDamagedAtTheEnd(const QString &folder, FixtureDatabase database);
+
 // The four sources, each with a few records, so a main window opens without complaint.
 [[nodiscard]] bool writeStandardFixtures(const QString &folder);
 
