@@ -102,7 +102,8 @@ struct Attribution
     QString spill; // the writer's last words, when the italics began before the name
 };
 
-// Titles lose their quotation marks (they are often unbalanced) and surrounding punctuation.
+// Titles lose their quotation marks (they are often unbalanced) and surrounding punctuation,
+// single quotation marks at their edges included (the fortunes' cleaner keeps those).
 QString withoutAnyQuotes(QString text)
 {
     static const QRegularExpression edges(QStringLiteral("^[\\s'‘’,.;:]+|[\\s'‘’,.;:]+$"));
