@@ -24,7 +24,8 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(
         xvfb xdotool x11-utils imagemagick openbox   # the desktop smoke tests
         clang-format                          # the formatting check
-    clang libclang-rt-14-dev ccache       # the sanitizer and fuzz runs; ccache for rebuilt trees
+        clang libclang-rt-14-dev ccache       # the sanitizer and fuzz runs; ccache for rebuilt trees
+        lld                                   # CI's trees link with it (a test links in a fifth of the time)
     dpkg-dev file desktop-file-utils appstream  # making and checking the Debian package
         unrtf                                 # an independent reader for our rich text files
         libreoffice-writer-nogui              # a second one (its test is skipped without it)
