@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -18,31 +19,100 @@ SermonSpelling::SermonSpelling(editor::RichTextBox &sermon, Paths paths, QObject
     , m_dictionaries(spelling::englishDictionaries(m_paths.dictionaryFolders))
 {
     m_highlighter->setActive(false);
-    loadWordLists();
 }
 
-void SermonSpelling::loadWordLists()
+// A reading still going is waited for (the future's destructor) before the checker goes.
+SermonSpelling::~SermonSpelling() = default;
+
+void SermonSpelling::startReading(const QString &language)
 {
-    if (!QFileInfo::exists(m_paths.bibleWords)) {
+    finishReading();
+    QString affPath;
+    if (!language.isEmpty()) {
+        const auto found = std::find_if(
+            m_dictionaries.cbegin(), m_dictionaries.cend(),
+            [&language](const spelling::DictionaryFile &d) { return d.language == language; });
+        if (found == m_dictionaries.cend())
+            m_problems.append(QStringLiteral("No dictionary for %1 is installed.").arg(language));
+        else
+            affPath = found->affPath;
+    }
+    // The thread only reads files into values of its own; the checker is filled here, on the
+    // window's thread, when they are in.
+    m_reading = std::async(std::launch::async, [this, paths = m_paths, language, affPath] {
+        Reading reading = read(paths, language, affPath);
+        QMetaObject::invokeMethod(this, &SermonSpelling::finishReading, Qt::QueuedConnection);
+        return reading;
+    });
+}
+
+SermonSpelling::Reading SermonSpelling::read(const Paths &paths, const QString &language,
+                                             const QString &affPath)
+{
+    Reading reading;
+    if (!affPath.isEmpty()) {
+        reading.language = language;
+        reading.dictionary = spelling::SpellChecker::readDictionary(affPath);
+    }
+    reading.bibleWordsMissing = !QFileInfo::exists(paths.bibleWords);
+    if (!reading.bibleWordsMissing)
+        reading.bibleWords = spelling::readWordList(paths.bibleWords);
+    reading.personalWords = spelling::readWordList(paths.personalWords);
+    return reading;
+}
+
+void SermonSpelling::finishReading()
+{
+    if (!m_reading.valid())
+        return;
+    Reading reading = m_reading.get();
+    if (reading.bibleWordsMissing) {
         m_problems.append(QStringLiteral("The word list of the Bible (%1) is missing, so Bible "
                                          "names and older word forms are marked as unknown.")
                               .arg(QDir::toNativeSeparators(m_paths.bibleWords)));
     } else {
-        const spelling::WordListRead bible = spelling::readWordList(m_paths.bibleWords);
-        if (!bible.problem.isEmpty())
-            m_problems.append(bible.problem);
-        m_checker.setBibleWords(bible.words);
+        if (!reading.bibleWords.problem.isEmpty())
+            m_problems.append(reading.bibleWords.problem);
+        m_checker.setBibleWords(reading.bibleWords.words);
     }
-    const spelling::WordListRead personal = spelling::readWordList(m_paths.personalWords);
-    if (!personal.problem.isEmpty()) {
-        m_problems.append(personal.problem);
+    if (!reading.personalWords.problem.isEmpty()) {
+        m_problems.append(reading.personalWords.problem);
         m_personalListDamaged = true;
     }
-    m_checker.setPersonalWords(personal.words);
+    m_checker.setPersonalWords(reading.personalWords.words);
+    if (!reading.language.isEmpty()) {
+        const QString problem = m_checker.useDictionary(std::move(reading.dictionary));
+        if (problem.isEmpty()) {
+            m_language = reading.language;
+            m_highlighter->setActive(true);
+        } else {
+            m_problems.append(problem);
+        }
+    }
+    Q_EMIT readingFinished();
+}
+
+QString SermonSpelling::language()
+{
+    finishReading();
+    return m_language;
+}
+
+const spelling::SpellChecker &SermonSpelling::checker()
+{
+    finishReading();
+    return m_checker;
+}
+
+SpellingHighlighter &SermonSpelling::highlighter()
+{
+    finishReading();
+    return *m_highlighter;
 }
 
 QString SermonSpelling::setLanguage(const QString &language)
 {
+    finishReading();
     const auto found = std::find_if(
         m_dictionaries.cbegin(), m_dictionaries.cend(),
         [&language](const spelling::DictionaryFile &d) { return d.language == language; });
@@ -63,6 +133,7 @@ QString SermonSpelling::setLanguage(const QString &language)
 
 QString SermonSpelling::addToDictionary(const QString &word)
 {
+    finishReading();
     m_checker.addPersonalWord(word);
     m_highlighter->recheckAll();
     const QString problem = spelling::writeWordList(
@@ -74,6 +145,7 @@ QString SermonSpelling::addToDictionary(const QString &word)
 
 void SermonSpelling::ignoreAll(const QString &word)
 {
+    finishReading();
     m_checker.ignoreAll(word);
     m_highlighter->recheckAll();
 }

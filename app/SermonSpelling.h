@@ -2,9 +2,12 @@
 
 #include "spelling/Dictionaries.h"
 #include "spelling/SpellChecker.h"
+#include "spelling/WordList.h"
 
 #include <QObject>
 #include <QString>
+
+#include <future>
 
 namespace editor {
 class RichTextBox;
@@ -17,7 +20,8 @@ class SpellingHighlighter;
 // The spelling check of the composition area: the checker with the chosen dictionary, the
 // KJV's word list from the data folder and the user's personal word list, and the underline
 // it draws. Problems with the word lists never stop it; they are collected for one report.
-// Owned by the main window.
+// The dictionary and the lists are read on another thread while the window is built and
+// shown; whatever needs them before they are in waits for them. Owned by the main window.
 class SermonSpelling : public QObject
 {
     Q_OBJECT
@@ -31,16 +35,22 @@ public:
     };
 
     SermonSpelling(editor::RichTextBox &sermon, Paths paths, QObject *parent);
+    ~SermonSpelling() override;
+
+    // Starts reading the word lists and the dictionary of `language` (one of dictionaries(),
+    // or empty for none) on another thread. readingFinished() follows in the event loop, or
+    // as soon as something needs them.
+    void startReading(const QString &language);
 
     // Whether any English dictionary is installed; without one spelling is off.
     bool isAvailable() const { return !m_dictionaries.isEmpty(); }
     const QList<spelling::DictionaryFile> &dictionaries() const { return m_dictionaries; }
-    QString language() const { return m_language; }
+    QString language();
     // Uses the dictionary of `language` (one of dictionaries()); an empty string or why not.
     [[nodiscard]] QString setLanguage(const QString &language);
 
-    const spelling::SpellChecker &checker() const { return m_checker; }
-    SpellingHighlighter &highlighter() { return *m_highlighter; }
+    const spelling::SpellChecker &checker();
+    SpellingHighlighter &highlighter();
 
     // The word becomes known for good: added to the personal word list, which is written at
     // once. Returns an empty string, or why the list could not be written (the word is known
@@ -49,13 +59,28 @@ public:
     // The word is known until the program ends.
     void ignoreAll(const QString &word);
 
-    // What went wrong reading the word lists, one line each; empty when nothing did. Taken
-    // once: a second call returns nothing.
+    // What went wrong reading the word lists and the dictionary, one line each; empty when
+    // nothing did. Taken once: a second call returns nothing. Complete once readingFinished()
+    // was emitted.
     QStringList takeProblems();
-    void addProblem(const QString &problem) { m_problems.append(problem); }
+
+Q_SIGNALS:
+    // The reading begun by startReading() is in: the underline is on (with a dictionary),
+    // and the problems wait in takeProblems().
+    void readingFinished();
 
 private:
-    void loadWordLists();
+    struct Reading
+    {
+        QString language;
+        spelling::SpellChecker::DictionaryRead dictionary;
+        bool bibleWordsMissing = false;
+        spelling::WordListRead bibleWords;
+        spelling::WordListRead personalWords;
+    };
+    static Reading read(const Paths &paths, const QString &language, const QString &affPath);
+    // Waits for a reading still going, then puts what it read to use.
+    void finishReading();
 
     spelling::SpellChecker m_checker;
     SpellingHighlighter *m_highlighter;
@@ -64,6 +89,7 @@ private:
     QString m_language;
     bool m_personalListDamaged = false;
     QStringList m_problems;
+    std::future<Reading> m_reading;
 };
 
 } // namespace app

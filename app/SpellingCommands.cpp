@@ -48,6 +48,7 @@ void frmMain::buildSpelling()
           QDir(services.dataFolder).filePath(QLatin1String(spelling::bibleWordsFileName)),
           personalWordList() },
         this);
+    connect(m_spelling, &SermonSpelling::readingFinished, this, &frmMain::spellingRead);
     new SpellingMenu(
         *RichTextBox1, *m_spelling,
         [this](const QString &problem) {
@@ -72,6 +73,7 @@ void frmMain::buildSpelling()
             item->setEnabled(false);
             item->setToolTip(why);
         }
+        m_spelling->startReading(QString());
         return;
     }
     auto *languages = new QActionGroup(mnuToolsSpellingLanguage);
@@ -86,13 +88,19 @@ void frmMain::buildSpelling()
     }
     const QString preferred = services.settings.readSetting(
         platform::AppInfo::title(), kPreferencesSection, kLanguageKey, QString());
-    const QString language =
-        spelling::chooseLanguage(m_spelling->dictionaries(), preferred, QLocale::system().name());
-    const QString problem = m_spelling->setLanguage(language);
-    if (!problem.isEmpty())
-        m_spelling->addProblem(problem);
-    for (QAction *item : languages->actions())
-        item->setChecked(item->text() == m_spelling->language());
+    // The dictionary (some tens of milliseconds) is read while the window is built and shown.
+    m_spelling->startReading(
+        spelling::chooseLanguage(m_spelling->dictionaries(), preferred, QLocale::system().name()));
+}
+
+void frmMain::spellingRead()
+{
+    if (mnuToolsSpellingLanguage->isEnabled()) {
+        for (QAction *item : mnuToolsSpellingLanguage->actions())
+            item->setChecked(item->text() == m_spelling->language());
+    }
+    if (m_loaded)
+        reportSpellingProblems();
 }
 
 void frmMain::reportSpellingProblems()

@@ -2,6 +2,7 @@
 
 #include "spelling/SpellChecker.h"
 
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -47,6 +48,7 @@ void SpellingHighlighter::setActive(bool active)
     if (active == m_active)
         return;
     m_active = active;
+    const QSignalBlocker notAnEdit(&m_view);
     rehighlight();
 }
 
@@ -120,6 +122,7 @@ void SpellingHighlighter::checkWaitingBlock(const QTextBlock &block)
         return;
     }
     m_checkingNow = true;
+    const QSignalBlocker notAnEdit(&m_view);
     rehighlightBlock(block);
     m_checkingNow = false;
 }

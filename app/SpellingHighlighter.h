@@ -14,7 +14,8 @@ namespace app {
 
 // The red wavy underline under unknown words of the composition area. It is drawn over the
 // text as the layout's extra formats, never stored in the document: the document, its undo
-// history, the saved bytes and the RTF are the same as without it.
+// history, the saved bytes and the RTF are the same as without it, and drawing it again is
+// no edit (the view's change signals are held while it does).
 //
 // Typing is never held up: a paragraph that changes is checked at once only while a few
 // milliseconds of checking are left in this turn of the event loop; the others (a whole

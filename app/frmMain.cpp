@@ -83,6 +83,7 @@ void frmMain::Load()
     m_windows.forms().loaded(this);
     Form_Load();
     reportReferenceProblems(referenceProblems);
+    m_loaded = true;
     reportSpellingProblems();
 }
 

@@ -358,6 +358,9 @@ private:
     // Spelling as you type, the spelling window and the choice of dictionary
     // (SpellingCommands.cpp).
     void buildSpelling();
+    // The dictionary and the word lists are in: the chosen language checked, and problems
+    // told once the window has loaded.
+    void spellingRead();
     void reportSpellingProblems();
 
     void buildSermonLibrary();
@@ -403,6 +406,7 @@ private:
     SermonRecovery *m_recovery = nullptr;
     bool m_unloading = false;
     bool m_referencesChecked = false; // once, after the window is first on screen
+    bool m_loaded = false; // Load() has run: problems are told as they are found
     // The four reference panels in the order they are drawn, and each by its name.
     std::array<ReferencePanel *, 4> m_panels {};
     ReferencePanel *m_bible = nullptr;

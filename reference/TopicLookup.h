@@ -1,10 +1,11 @@
 #pragma once
 
+#include "reference/DataControl.h"
+
 #include <QString>
 
 namespace reference {
 
-class DataControl;
 struct SourceDefinition;
 
 // Sets the data control up as the source says, opens its database at `path` (the source's

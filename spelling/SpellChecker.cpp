@@ -97,20 +97,39 @@ QSet<QString> lowerCaseSet(const QStringList &words)
 SpellChecker::SpellChecker() = default;
 SpellChecker::~SpellChecker() = default;
 
-QString SpellChecker::loadDictionary(const QString &affPath)
+SpellChecker::DictionaryRead::DictionaryRead() = default;
+SpellChecker::DictionaryRead::DictionaryRead(DictionaryRead &&) noexcept = default;
+SpellChecker::DictionaryRead &
+SpellChecker::DictionaryRead::operator=(DictionaryRead &&) noexcept = default;
+SpellChecker::DictionaryRead::~DictionaryRead() = default;
+
+SpellChecker::DictionaryRead SpellChecker::readDictionary(const QString &affPath)
 {
-    m_dictionary.reset();
-    m_verdicts.clear();
-    m_known.clear();
+    DictionaryRead read;
     auto dictionary = std::make_unique<nuspell::Dictionary>();
     try {
         dictionary->load_aff_dic(std::filesystem::path(affPath.toStdString()));
     } catch (const nuspell::Dictionary_Loading_Error &error) {
-        return QStringLiteral("The dictionary %1 cannot be read: %2")
-            .arg(affPath, QString::fromUtf8(error.what()));
+        read.problem = QStringLiteral("The dictionary %1 cannot be read: %2")
+                           .arg(affPath, QString::fromUtf8(error.what()));
+        return read;
     }
-    m_dictionary = std::move(dictionary);
-    return {};
+    read.dictionary = std::move(dictionary);
+    return read;
+}
+
+QString SpellChecker::useDictionary(DictionaryRead read)
+{
+    m_verdicts.clear();
+    m_known.clear();
+    m_dictionary = std::move(read.dictionary);
+    return read.problem;
+}
+
+QString SpellChecker::loadDictionary(const QString &affPath)
+{
+    m_dictionary.reset();
+    return useDictionary(readDictionary(affPath));
 }
 
 void SpellChecker::setBibleWords(const QStringList &words)

@@ -30,8 +30,24 @@ public:
     SpellChecker(const SpellChecker &) = delete;
     SpellChecker &operator=(const SpellChecker &) = delete;
 
-    // Reads the dictionary whose affix file is `affPath` (the .dic beside it). Returns an
-    // empty string, or why it cannot be used; then the checker has no dictionary.
+    // A dictionary read apart from any checker: the dictionary, or why it cannot be used.
+    struct DictionaryRead
+    {
+        DictionaryRead();
+        DictionaryRead(DictionaryRead &&) noexcept;
+        DictionaryRead &operator=(DictionaryRead &&) noexcept;
+        ~DictionaryRead();
+
+        std::unique_ptr<nuspell::Dictionary> dictionary;
+        QString problem;
+    };
+    // Reads the dictionary whose affix file is `affPath` (the .dic beside it). Touches no
+    // checker, so it may run on another thread while the window is being built.
+    static DictionaryRead readDictionary(const QString &affPath);
+    // Uses a dictionary read by readDictionary. Returns an empty string, or why it cannot be
+    // used; then the checker has no dictionary.
+    [[nodiscard]] QString useDictionary(DictionaryRead read);
+    // Reads and uses the dictionary whose affix file is `affPath`, as the two above.
     [[nodiscard]] QString loadDictionary(const QString &affPath);
     bool hasDictionary() const { return m_dictionary != nullptr; }
 

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -119,9 +120,13 @@ private Q_SLOTS:
             qunsetenv("XDG_DATA_DIRS");
         m_desktop = std::make_unique<testing::TestDesktop>();
         QFile bibleWords(m_desktop->dataDir.filePath(QStringLiteral("kjv-words.txt")));
-        QVERIFY(bibleWords.open(QIODevice::WriteOnly));
-        bibleWords.write("shepherd\nsheep\nsheweth\nthee\n");
-        bibleWords.close();
+        if (qstrcmp(QTest::currentTestFunction(), "wordListsAreReadBesideTheWindow") == 0) {
+            QVERIFY(bibleWords.remove());
+        } else {
+            QVERIFY(bibleWords.open(QIODevice::WriteOnly));
+            bibleWords.write("shepherd\nsheep\nsheweth\nthee\n");
+            bibleWords.close();
+        }
         m_windows = std::make_unique<app::Windows>(m_desktop->services);
         m_main = &m_windows->main();
         m_box = textView(m_main, "RichTextBox1");
@@ -156,6 +161,44 @@ private Q_SLOTS:
         QVERIFY(m_box->toPlainText().endsWith(QStringLiteral("Amen")));
         const QTextLayout *layout = m_box->document()->firstBlock().layout();
         QVERIFY(layout->formats().isEmpty());
+    }
+
+    // The dictionary and the word lists are read while the window is built and shown. Once
+    // they are in, the chosen language is checked in the menu, a problem with a list is told
+    // in the status line (here the KJV's list is missing), and the underline is on.
+    void wordListsAreReadBesideTheWindow()
+    {
+        m_main->Load();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        QTRY_VERIFY(m_main->statusBar()->currentMessage().contains(
+            QLatin1String("The word list of the Bible")));
+        QStringList checked;
+        for (const QAction *item : control<QMenu>(m_main, "mnuToolsSpellingLanguage")->actions()) {
+            if (item->isChecked())
+                checked << item->text();
+        }
+        QCOMPARE(checked, QStringList({ spelling().language() }));
+        write(QStringLiteral("The shepard sheweth the way."));
+        QCOMPARE(underlined(m_box->document()->firstBlock()),
+                 QStringList({ QStringLiteral("shepard"), QStringLiteral("sheweth") }));
+    }
+
+    // Drawing the underline again (a word ignored, another language, the underline turned
+    // on) changes no text: a saved sermon stays saved.
+    void underlineRedrawnIsNoEdit()
+    {
+        write(QStringLiteral("The shepard and the flok."));
+        QCoreApplication::processEvents();
+        m_main->document().setChanged(false);
+        spelling().ignoreAll(QStringLiteral("shepard"));
+        spelling().highlighter().finishNow();
+        QCOMPARE(underlined(m_box->document()->firstBlock()),
+                 QStringList({ QStringLiteral("flok") }));
+        spelling().highlighter().setActive(false);
+        spelling().highlighter().setActive(true);
+        control<QMenu>(m_main, "mnuToolsSpellingLanguage")->actions().last()->trigger();
+        spelling().highlighter().finishNow();
+        QVERIFY(!m_main->document().isChanged());
     }
 
     void theUnderlineIsNoFormat()

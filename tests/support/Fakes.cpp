@@ -3,6 +3,7 @@
 #include "ReferenceFixtures.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextDocument>
 
 namespace testing {
@@ -46,6 +47,11 @@ TestDesktop::TestDesktop(double screenWidthPixels, double screenHeightPixels)
 {
     if (!writeStandardFixtures(dataDir.path()))
         qFatal("the reference fixtures cannot be written in %s", qPrintable(dataDir.path()));
+    // An installed data folder holds the KJV's word forms too; without them the spelling check
+    // tells of the missing list in the status line, in the midst of a suite's own messages.
+    QFile bibleWords(dataDir.filePath(QStringLiteral("kjv-words.txt")));
+    if (!bibleWords.open(QIODevice::WriteOnly) || bibleWords.write("shepherd\nsheep\nthee\n") < 0)
+        qFatal("the KJV's word list cannot be written in %s", qPrintable(dataDir.path()));
 }
 
 } // namespace testing
