@@ -24,10 +24,10 @@ SermonSpelling::SermonSpelling(editor::RichTextBox &sermon, Paths paths, QObject
 // A reading still going is waited for (the future's destructor) before the checker goes.
 SermonSpelling::~SermonSpelling() = default;
 
-void SermonSpelling::startReading(const QString &language)
+void SermonSpelling::prepareReading(const QString &language)
 {
     finishReading();
-    QString affPath;
+    Request request { language, QString() };
     if (!language.isEmpty()) {
         const auto found = std::find_if(
             m_dictionaries.cbegin(), m_dictionaries.cend(),
@@ -35,24 +35,31 @@ void SermonSpelling::startReading(const QString &language)
         if (found == m_dictionaries.cend())
             m_problems.append(QStringLiteral("No dictionary for %1 is installed.").arg(language));
         else
-            affPath = found->affPath;
+            request.affPath = found->affPath;
     }
+    m_toRead = request;
+}
+
+void SermonSpelling::readInBackground()
+{
+    if (!m_toRead)
+        return;
     // The thread only reads files into values of its own; the checker is filled here, on the
     // window's thread, when they are in.
-    m_reading = std::async(std::launch::async, [this, paths = m_paths, language, affPath] {
-        Reading reading = read(paths, language, affPath);
+    m_reading = std::async(std::launch::async, [this, paths = m_paths, request = *m_toRead] {
+        Reading reading = read(paths, request);
         QMetaObject::invokeMethod(this, &SermonSpelling::finishReading, Qt::QueuedConnection);
         return reading;
     });
+    m_toRead.reset();
 }
 
-SermonSpelling::Reading SermonSpelling::read(const Paths &paths, const QString &language,
-                                             const QString &affPath)
+SermonSpelling::Reading SermonSpelling::read(const Paths &paths, const Request &request)
 {
     Reading reading;
-    if (!affPath.isEmpty()) {
-        reading.language = language;
-        reading.dictionary = spelling::SpellChecker::readDictionary(affPath);
+    if (!request.affPath.isEmpty()) {
+        reading.language = request.language;
+        reading.dictionary = spelling::SpellChecker::readDictionary(request.affPath);
     }
     reading.bibleWordsMissing = !QFileInfo::exists(paths.bibleWords);
     if (!reading.bibleWordsMissing)
@@ -63,9 +70,15 @@ SermonSpelling::Reading SermonSpelling::read(const Paths &paths, const QString &
 
 void SermonSpelling::finishReading()
 {
-    if (!m_reading.valid())
+    Reading reading;
+    if (m_toRead) {
+        reading = read(m_paths, *m_toRead);
+        m_toRead.reset();
+    } else if (m_reading.valid()) {
+        reading = m_reading.get();
+    } else {
         return;
-    Reading reading = m_reading.get();
+    }
     if (reading.bibleWordsMissing) {
         m_problems.append(QStringLiteral("The word list of the Bible (%1) is missing, so Bible "
                                          "names and older word forms are marked as unknown.")

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <future>
+#include <optional>
 
 namespace editor {
 class RichTextBox;
@@ -20,8 +21,8 @@ class SpellingHighlighter;
 // The spelling check of the composition area: the checker with the chosen dictionary, the
 // KJV's word list from the data folder and the user's personal word list, and the underline
 // it draws. Problems with the word lists never stop it; they are collected for one report.
-// The dictionary and the lists are read on another thread while the window is built and
-// shown; whatever needs them before they are in waits for them. Owned by the main window.
+// The dictionary and the lists are read on another thread once the window is on screen;
+// whatever needs them before they are in waits for them. Owned by the main window.
 class SermonSpelling : public QObject
 {
     Q_OBJECT
@@ -37,10 +38,12 @@ public:
     SermonSpelling(editor::RichTextBox &sermon, Paths paths, QObject *parent);
     ~SermonSpelling() override;
 
-    // Starts reading the word lists and the dictionary of `language` (one of dictionaries(),
-    // or empty for none) on another thread. readingFinished() follows in the event loop, or
-    // as soon as something needs them.
-    void startReading(const QString &language);
+    // The word lists and the dictionary of `language` (one of dictionaries(), or empty for
+    // none) are to be read. Nothing is read yet: readInBackground() starts reading them on
+    // another thread, and whatever needs them first waits for them or reads them at once.
+    // readingFinished() follows.
+    void prepareReading(const QString &language);
+    void readInBackground();
 
     // Whether any English dictionary is installed; without one spelling is off.
     bool isAvailable() const { return !m_dictionaries.isEmpty(); }
@@ -78,8 +81,13 @@ private:
         spelling::WordListRead bibleWords;
         spelling::WordListRead personalWords;
     };
-    static Reading read(const Paths &paths, const QString &language, const QString &affPath);
-    // Waits for a reading still going, then puts what it read to use.
+    struct Request
+    {
+        QString language;
+        QString affPath; // empty: no dictionary
+    };
+    static Reading read(const Paths &paths, const Request &request);
+    // Reads what was prepared, or waits for the reading still going, then puts it to use.
     void finishReading();
 
     spelling::SpellChecker m_checker;
@@ -89,6 +97,7 @@ private:
     QString m_language;
     bool m_personalListDamaged = false;
     QStringList m_problems;
+    std::optional<Request> m_toRead; // prepared, not started
     std::future<Reading> m_reading;
 };
 

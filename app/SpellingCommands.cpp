@@ -73,7 +73,7 @@ void frmMain::buildSpelling()
             item->setEnabled(false);
             item->setToolTip(why);
         }
-        m_spelling->startReading(QString());
+        m_spelling->prepareReading(QString());
         return;
     }
     auto *languages = new QActionGroup(mnuToolsSpellingLanguage);
@@ -88,8 +88,8 @@ void frmMain::buildSpelling()
     }
     const QString preferred = services.settings.readSetting(
         platform::AppInfo::title(), kPreferencesSection, kLanguageKey, QString());
-    // The dictionary (some tens of milliseconds) is read while the window is built and shown.
-    m_spelling->startReading(
+    // Read once the window is on screen (Show): the dictionary takes some tens of milliseconds.
+    m_spelling->prepareReading(
         spelling::chooseLanguage(m_spelling->dictionaries(), preferred, QLocale::system().name()));
 }
 

@@ -3,6 +3,7 @@
 #include "app/FirstPaint.h"
 #include "app/ReferencePanel.h"
 #include "app/SermonRecovery.h"
+#include "app/SermonSpelling.h"
 #include "app/Windows.h"
 #include "editor/RichTextBox.h"
 #include "platform/FormGeometry.h"
@@ -92,12 +93,15 @@ void frmMain::Show()
     showMaximized();
     raise();
     activateWindow();
-    // The reference files' quick checks (some tens of milliseconds in all) wait until the
-    // window is on screen; a damaged file is reported then, and its panel empties.
+    // The spelling check's dictionary and the reference files' quick checks (some tens of
+    // milliseconds each) wait until the window is on screen; the dictionary is read on
+    // another thread, and a damaged file is reported then, its panel emptied.
     if (!m_referencesChecked) {
         m_referencesChecked = true;
-        afterFirstPaint(*centralWidget(), this,
-                        [this] { reportReferenceProblems(checkReferenceSources()); });
+        afterFirstPaint(*centralWidget(), this, [this] {
+            m_spelling->readInBackground();
+            reportReferenceProblems(checkReferenceSources());
+        });
     }
 }
 

@@ -405,7 +405,7 @@ private:
     QTimer *m_outlineTimer = nullptr;
     SermonRecovery *m_recovery = nullptr;
     bool m_unloading = false;
-    bool m_referencesChecked = false; // once, after the window is first on screen
+    bool m_referencesChecked = false; // once, after the window is first on screen (Show)
     bool m_loaded = false; // Load() has run: problems are told as they are found
     // The four reference panels in the order they are drawn, and each by its name.
     std::array<ReferencePanel *, 4> m_panels {};
