@@ -68,7 +68,7 @@ public:
     QStringList takeProblems();
 
 Q_SIGNALS:
-    // The reading begun by startReading() is in: the underline is on (with a dictionary),
+    // What prepareReading() asked for is in: the underline is on (with a dictionary),
     // and the problems wait in takeProblems().
     void readingFinished();
 
