@@ -21,6 +21,19 @@ SermonSpelling::SermonSpelling(editor::RichTextBox &sermon, Paths paths, QObject
     m_highlighter->setActive(false);
 }
 
+const spelling::DictionaryFile *SermonSpelling::dictionaryOf(const QString &language) const
+{
+    const auto found = std::find_if(
+        m_dictionaries.cbegin(), m_dictionaries.cend(),
+        [&language](const spelling::DictionaryFile &d) { return d.language == language; });
+    return found == m_dictionaries.cend() ? nullptr : &*found;
+}
+
+QString SermonSpelling::noDictionary(const QString &language)
+{
+    return QStringLiteral("No dictionary for %1 is installed.").arg(language);
+}
+
 // A reading still going is waited for (the future's destructor) before the checker goes.
 SermonSpelling::~SermonSpelling() = default;
 
@@ -29,13 +42,10 @@ void SermonSpelling::prepareReading(const QString &language)
     finishReading();
     Request request { language, QString() };
     if (!language.isEmpty()) {
-        const auto found = std::find_if(
-            m_dictionaries.cbegin(), m_dictionaries.cend(),
-            [&language](const spelling::DictionaryFile &d) { return d.language == language; });
-        if (found == m_dictionaries.cend())
-            m_problems.append(QStringLiteral("No dictionary for %1 is installed.").arg(language));
+        if (const spelling::DictionaryFile *dictionary = dictionaryOf(language))
+            request.affPath = dictionary->affPath;
         else
-            request.affPath = found->affPath;
+            m_problems.append(noDictionary(language));
     }
     m_toRead = request;
 }
@@ -126,12 +136,10 @@ SpellingHighlighter &SermonSpelling::highlighter()
 QString SermonSpelling::setLanguage(const QString &language)
 {
     finishReading();
-    const auto found = std::find_if(
-        m_dictionaries.cbegin(), m_dictionaries.cend(),
-        [&language](const spelling::DictionaryFile &d) { return d.language == language; });
-    if (found == m_dictionaries.cend())
-        return QStringLiteral("No dictionary for %1 is installed.").arg(language);
-    const QString problem = m_checker.loadDictionary(found->affPath);
+    const spelling::DictionaryFile *dictionary = dictionaryOf(language);
+    if (!dictionary)
+        return noDictionary(language);
+    const QString problem = m_checker.loadDictionary(dictionary->affPath);
     if (!problem.isEmpty()) {
         m_highlighter->setActive(false);
         return problem;

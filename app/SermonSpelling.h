@@ -86,6 +86,9 @@ private:
         QString language;
         QString affPath; // empty: no dictionary
     };
+    // The installed dictionary of `language`; null when there is none.
+    const spelling::DictionaryFile *dictionaryOf(const QString &language) const;
+    static QString noDictionary(const QString &language);
     static Reading read(const Paths &paths, const Request &request);
     // Reads what was prepared, or waits for the reading still going, then puts it to use.
     void finishReading();

@@ -95,12 +95,15 @@ void frmMain::buildSpelling()
 
 void frmMain::spellingRead()
 {
-    if (mnuToolsSpellingLanguage->isEnabled()) {
-        for (QAction *item : mnuToolsSpellingLanguage->actions())
-            item->setChecked(item->text() == m_spelling->language());
-    }
+    showSpellingLanguage();
     if (m_loaded)
         reportSpellingProblems();
+}
+
+void frmMain::showSpellingLanguage()
+{
+    for (QAction *item : mnuToolsSpellingLanguage->actions())
+        item->setChecked(item->text() == m_spelling->language());
 }
 
 void frmMain::reportSpellingProblems()
@@ -119,8 +122,7 @@ void frmMain::mnuToolsSpellingLanguage_Click(const QString &language)
         m_windows.services().settings.saveSetting(platform::AppInfo::title(), kPreferencesSection,
                                                   kLanguageKey, language);
     }
-    for (QAction *item : mnuToolsSpellingLanguage->actions())
-        item->setChecked(item->text() == m_spelling->language());
+    showSpellingLanguage();
 }
 
 void frmMain::mnuToolsCheckSpelling_Click()

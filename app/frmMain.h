@@ -362,6 +362,8 @@ private:
     // told once the window has loaded.
     void spellingRead();
     void reportSpellingProblems();
+    // The language in use is the one checked in Tools > Spelling Language.
+    void showSpellingLanguage();
 
     void buildSermonLibrary();
     // Reads `path` into the composition area as the document; false (and the user told) when

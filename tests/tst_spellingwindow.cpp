@@ -163,13 +163,12 @@ private Q_SLOTS:
         QVERIFY(layout->formats().isEmpty());
     }
 
-    // The dictionary and the word lists are read while the window is built and shown. Once
-    // they are in, the chosen language is checked in the menu, a problem with a list is told
-    // in the status line (here the KJV's list is missing), and the underline is on.
+    // The dictionary and the word lists are read once the window (loaded in init) is on
+    // screen. Once they are in, the chosen language is checked in the menu, a problem with a
+    // list is told in the status line (here the KJV's list is missing), and the underline is on.
     void wordListsAreReadBesideTheWindow()
     {
-        m_main->Load();
-        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        QVERIFY(showWindow());
         QTRY_VERIFY(m_main->statusBar()->currentMessage().contains(
             QLatin1String("The word list of the Bible")));
         QStringList checked;
