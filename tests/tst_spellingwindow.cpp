@@ -9,6 +9,7 @@
 #include "editor/RichTextBox.h"
 #include "info/frmHelp.h"
 #include "platform/Dialogs.h"
+#include "spelling/BibleWords.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -119,7 +120,7 @@ private Q_SLOTS:
         else
             qunsetenv("XDG_DATA_DIRS");
         m_desktop = std::make_unique<testing::TestDesktop>();
-        QFile bibleWords(m_desktop->dataDir.filePath(QStringLiteral("kjv-words.txt")));
+        QFile bibleWords(m_desktop->dataDir.filePath(QLatin1String(spelling::bibleWordsFileName)));
         if (qstrcmp(QTest::currentTestFunction(), "wordListsAreReadBesideTheWindow") == 0) {
             QVERIFY(bibleWords.remove());
         } else {

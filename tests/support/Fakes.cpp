@@ -1,6 +1,7 @@
 #include "Fakes.h"
 
 #include "ReferenceFixtures.h"
+#include "spelling/BibleWords.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -49,7 +50,7 @@ TestDesktop::TestDesktop(double screenWidthPixels, double screenHeightPixels)
         qFatal("the reference fixtures cannot be written in %s", qPrintable(dataDir.path()));
     // An installed data folder holds the KJV's word forms too; without them the spelling check
     // tells of the missing list in the status line, in the midst of a suite's own messages.
-    QFile bibleWords(dataDir.filePath(QStringLiteral("kjv-words.txt")));
+    QFile bibleWords(dataDir.filePath(QLatin1String(spelling::bibleWordsFileName)));
     if (!bibleWords.open(QIODevice::WriteOnly) || bibleWords.write("shepherd\nsheep\nthee\n") < 0)
         qFatal("the KJV's word list cannot be written in %s", qPrintable(dataDir.path()));
 }
