@@ -196,12 +196,16 @@ void goToReferenceFloor(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
         books->setCurrentItem(john);
-        // The verse found by Qt's own search, selected and scrolled to the top, as Go to
-        // shows it: the record laid out down to the verse, no further.
-        const QTextCursor verse = view->document()->find(QStringLiteral("16 For God so loved"));
+        // The verse found by Qt's own search, its whole line selected and scrolled to the top,
+        // the view given the focus, as Go to shows it: the record laid out down to the verse,
+        // no further.
+        QTextCursor verse = view->document()->find(QStringLiteral("16 For God so loved"));
+        verse.movePosition(QTextCursor::StartOfBlock);
+        verse.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         view->setTextCursor(verse);
         view->verticalScrollBar()->setValue(
             int(view->document()->documentLayout()->blockBoundingRect(verse.block()).top()));
+        view->setFocus();
         view->repaint();
     }
 }
