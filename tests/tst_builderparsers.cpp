@@ -321,6 +321,26 @@ private Q_SLOTS:
         QVERIFY(outlineFaults(entries.at(0), names, decisions).isEmpty());
         QVERIFY(outlineFaults(entries.at(1), names, decisions).isEmpty());
 
+        // A pointer that the entry repeats goes under the heading beside it, not under one of
+        // the same words in another part of the entry.
+        QList<NaveEntry> jesus {
+            { "JESUS",
+              { line(0, "DIVINITY OF", {}),
+                line(1, "Son of God", { { "Matthew 26:63", "Matt.26.63" } }),
+                line(0, "UNCLASSIFIED", {}), line(1, "See JESUS, SON OF GOD", {}),
+                line(0, "TITLES", {}),
+                line(1, "Son of the Father", { { "2 John 1:3", "2John.1.3" } }),
+                line(1, "Son of God", {}), line(1, "See JESUS, SON OF GOD", {}) } }
+        };
+        QVERIFY(
+            applyOutlineDecisions(
+                jesus,
+                parseOutlineDecisions(QStringLiteral(
+                    "under JESUS | See JESUS, SON OF GOD | Son of God | the title's pointer\n")))
+                .isEmpty());
+        QCOMPARE(jesus.at(0).lines.at(3).depth, 1);
+        QCOMPARE(jesus.at(0).lines.at(7).depth, 2);
+
         // A decision that meets nothing is a fault.
         QList<NaveEntry> again { king };
         QCOMPARE(applyOutlineDecisions(again,
@@ -340,8 +360,8 @@ private Q_SLOTS:
                 "<entryFree n=\"EPHER\"><def><lb/>2. Son of <ref osisRef=\"Ezra.1\">Ezra "
                 "1</ref>Ch 4:17 <lb/>Offend Herod Agrippa I Ac 12:20-23<lb/>A "
                 "Gadite <ref osisRef=\"1Chr.5.8\">1Ch 5:8</ref><lb/>Joseph's "
-                "year 1730 and Xy 3:4</def></entryFree>"));
-        QCOMPARE(entry.lines.size(), 4);
+                "year 1730 and Xy 3:4<lb/>By Jeroboam 2Ki 14:26,27; 13:5</def></entryFree>"));
+        QCOMPARE(entry.lines.size(), 5);
         QCOMPARE(entry.lines.at(0).text, QStringLiteral("2. Son of Ezra 1 Chronicles 4:17"));
         QCOMPARE(entry.lines.at(0).references.size(), 1);
         QCOMPARE(entry.lines.at(0).references.front().osisRef, QStringLiteral("1Chr.4.17"));
@@ -352,6 +372,35 @@ private Q_SLOTS:
         QCOMPARE(entry.lines.at(2).references.size(), 1);
         QCOMPARE(entry.lines.at(2).text, QStringLiteral("A Gadite 1 Chronicles 5:8"));
         QVERIFY(entry.lines.at(3).references.isEmpty());
+        // The verses listed after an untagged reference are its chapter's; a chapter ends the
+        // list.
+        QCOMPARE(entry.lines.at(4).text, QStringLiteral("By Jeroboam 2 Kings 14:26,27; 13:5"));
+        QStringList refs;
+        for (const NaveReference &reference : entry.lines.at(4).references)
+            refs << reference.osisRef;
+        QCOMPARE(refs, QStringList({ "2Kgs.14.26", "2Kgs.14.27" }));
+    }
+
+    // The module tags a book of one chapter by its chapter alone and leaves the verses after
+    // it as words: "Jude 1:25" would show Jude 1:1.
+    void oneChapterBooksKeepTheirVerses()
+    {
+        const NaveEntry entry = parseNaveEntry(
+            QStringLiteral("JESUS"),
+            QStringLiteral("<entryFree n=\"JESUS\"><def><lb/>Only wise God <ref "
+                           "osisRef=\"Jude.1.1\">Jude 1</ref>:25<lb/>Son of the Father <ref "
+                           "osisRef=\"2John.1.1\">2Jo  1</ref>:3,4, 9-11;<lb/>Greeting <ref "
+                           "osisRef=\"Phlm.1.1\">Phm 1</ref>;</def></entryFree>"));
+        QCOMPARE(entry.lines.size(), 3);
+        QCOMPARE(entry.lines.at(0).text, QStringLiteral("Only wise God Jude 1:25"));
+        QCOMPARE(entry.lines.at(0).references.front().osisRef, QStringLiteral("Jude.1.25"));
+        QCOMPARE(entry.lines.at(1).text, QStringLiteral("Son of the Father 2 John 1:3,4, 9-11;"));
+        QStringList refs;
+        for (const NaveReference &reference : entry.lines.at(1).references)
+            refs << reference.osisRef;
+        QCOMPARE(refs, QStringList({ "2John.1.3", "2John.1.4", "2John.1.9-2John.1.11" }));
+        // With no verses after it, the reference stays as the module tagged it.
+        QCOMPARE(entry.lines.at(2).references.front().osisRef, QStringLiteral("Phlm.1.1"));
     }
 
     void styledRunsOfOsis()

@@ -304,7 +304,16 @@ private Q_SLOTS:
                       "inglorious”: a son of Phineas (H350)",
               .fault = "" },
             { .name = "description alone", .line = "  an Israelite (G921)", .fault = "" },
+            { .name = "numbers of both dictionaries",
+              .line = "  the brother of Moses (H175, G2)",
+              .fault = "" },
+            { .name = "numbers of both, nothing else",
+              .line = "  (H175, G2)",
+              .fault = "says nothing" },
             { .name = "number alone", .line = "  (H761)", .fault = "says nothing" },
+            { .name = "i.e. read aloud",
+              .line = "  anointed, i.e. the Messiah (G5547)",
+              .fault = "reads Strong's" },
             { .name = "origin as meaning",
               .line = "  meaning “From an unused root (meaning to be "
                       "tender)” (H24)",
@@ -401,13 +410,17 @@ private Q_SLOTS:
     {
         const QList<ReferenceDecision> decisions = parseReferenceDecisions(
             QStringLiteral("fix Mark.18.42 -> Luke.18.42: MIRACLES | Mark has 16 chapters\n"
-                           "keep Gen.99.1: MINISTER, CHRISTIAN | as printed\n"));
-        QCOMPARE(decisions.size(), 2);
+                           "keep Gen.99.1: MINISTER, CHRISTIAN | as printed\n"
+                           "omit Rev.13.11: JESUS, THE CHRIST | the beast, not the Lamb\n"));
+        QCOMPARE(decisions.size(), 3);
         QCOMPARE(decisions.at(0).kind, ReferenceDecision::Kind::Fix);
         QCOMPARE(decisions.at(0).to, QStringLiteral("Luke.18.42"));
         QCOMPARE(decisions.at(1).kind, ReferenceDecision::Kind::Keep);
         QCOMPARE(decisions.at(1).headword, QStringLiteral("MINISTER, CHRISTIAN"));
+        QCOMPARE(decisions.at(2).kind, ReferenceDecision::Kind::Omit);
+        QCOMPARE(decisions.at(2).from, QStringLiteral("Rev.13.11"));
         for (const char *bad : { "fix Mark.18.42: MIRACLES | no target",
+                                 "omit Rev.13.11 -> Rev.13.8: A | an omission with a target",
                                  "keep Gen.1.1 -> Gen.1.2: A | a keep with a target",
                                  "fix Mark.18.42 -> Luke.18.42: MIRACLES" })
             QVERIFY_THROWS_EXCEPTION(std::runtime_error,

@@ -34,9 +34,16 @@ QString tidied(const QString &markup)
     // ("no glory that is inglorious"), so it is set off as the aside it is.
     static const QRegularExpression thatIsInBrackets(QStringLiteral("\\(\\s*that \\{?is\\}?\\s*"));
     static const QRegularExpression thatIs(QStringLiteral(",?\\s+that \\{?is\\}?\\s*"));
+    // The Greek module keeps Strong's "i.e." itself: "anointed, i.e. the Messiah" is read the
+    // same way, and one that opens the text (its Greek word went with the markup) is dropped:
+    // "i.e. partisans of Herod".
+    static const QRegularExpression leadingIdEst(QStringLiteral("^\\s*i\\.\\s?e\\.\\s*"));
+    static const QRegularExpression idEst(QStringLiteral(",?\\s+i\\.\\s?e\\.\\s+"));
     QString text = markup::plainText(markup);
     text.replace(thatIsInBrackets, QStringLiteral("(that is, "));
     text.replace(thatIs, QStringLiteral(", that is, "));
+    text.remove(leadingIdEst);
+    text.replace(idEst, QStringLiteral(", that is, "));
     text.remove(braces);
     // Strong's misprint, in Athens and Babylon: "the capitol of Greece".
     static const QRegularExpression capitol(QStringLiteral("\\bcapitol\\b"));
@@ -314,6 +321,25 @@ QString nameLine(const StrongsName &name)
     return line + QStringLiteral(" (%1)").arg(name.number);
 }
 
+// One line for entries that say the same of a name word for word: Strong's Hebrew and Greek
+// dictionaries both describe Aaron as "the brother of Moses", and a reader hearing it twice
+// would take it for two men. The line carries every number: "(H175, G2)". Entries that differ
+// at all stay apart: "an Israelite" with a meaning and one without may be two men (Gamaliel).
+QList<StrongsName> withNumbersJoined(const QList<StrongsName> &names)
+{
+    QList<StrongsName> joined;
+    for (const StrongsName &name : names) {
+        const auto same = std::find_if(joined.begin(), joined.end(), [&](const StrongsName &kept) {
+            return kept.meaning == name.meaning && kept.description == name.description;
+        });
+        if (same == joined.end())
+            joined.append(name);
+        else
+            same->number += QStringLiteral(", ") + name.number;
+    }
+    return joined;
+}
+
 // "Acts 4:36" as book, chapter and verse, or nothing when the KJV has no such verse.
 std::optional<VersePosition> kjvVerse(const QString &reference, const Kjv &kjv)
 {
@@ -370,6 +396,13 @@ public:
             added.append({ decision.spelling, decision.number, QString(), decision.text });
         }
         return added;
+    }
+
+    QList<StrongsName> amended(QList<StrongsName> names)
+    {
+        for (StrongsName &name : names)
+            amend(name);
+        return names;
     }
 
     void amend(StrongsName &name)
@@ -484,8 +517,7 @@ QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv
             throw std::runtime_error(
                 QStringLiteral("no Bible names key covers \"%1\"").arg(spelling).toStdString());
         QStringList lines { spelling };
-        for (StrongsName name : it.value()) {
-            review.amend(name);
+        for (const StrongsName &name : withNumbersJoined(review.amended(it.value()))) {
             lines << nameLine(name);
             review.check(spelling, lines.last());
         }

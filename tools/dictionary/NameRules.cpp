@@ -31,7 +31,7 @@ bool bracketsBalanced(const QString &text)
 
 QStringList nameLineFaults(const QString &line)
 {
-    static const QRegularExpression number(QStringLiteral("\\s*\\([HG]\\d+\\)$"));
+    static const QRegularExpression number(QStringLiteral("\\s*\\([HG]\\d+(?:, [HG]\\d+)*\\)$"));
     const QString text = QString(line).remove(number).trimmed();
     QStringList faults;
     static const QRegularExpression meaningAlone(QStringLiteral("^meaning “[^”]*”$"));
@@ -53,6 +53,9 @@ QStringList nameLineFaults(const QString &line)
     static const QRegularExpression bareThatIs(QStringLiteral("\\bthat is\\b(?!,)"));
     if (bareThatIs.match(text).hasMatch())
         faults << QStringLiteral("runs two glosses together with a bare \"that is\"");
+    static const QRegularExpression idEst(QStringLiteral("\\bi\\.\\s?e\\."));
+    if (idEst.match(text).hasMatch())
+        faults << QStringLiteral("reads Strong's \"i.e.\" aloud");
     static const QRegularExpression misprint(QStringLiteral("\\bcapitol\\b"));
     if (misprint.match(text).hasMatch())
         faults << QStringLiteral("prints Strong's misprint \"capitol\" for \"capital\"");

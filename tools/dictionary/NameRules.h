@@ -15,6 +15,7 @@ namespace tools::names {
 // - it holds a note on the word's origin set as a meaning or description ("From an unused
 //   root", "perhaps", "which is otherwise obsolete", a Strong's number in the text, "i.e."
 //   read out as a bare "that is");
+// - it reads Strong's "i.e." aloud ("anointed, i.e. the Messiah");
 // - it prints Strong's misprint "capitol" for "capital";
 // - it begins with a fragment (a closing bracket or a stray punctuation mark);
 // - its brackets or quotation marks do not pair up.

@@ -212,9 +212,49 @@ private:
 
 } // namespace
 
+namespace {
+
+// The books of one chapter, which the module tags by their chapter alone: Nave's "Jude 1:25"
+// comes as <ref osisRef="Jude.1.1">Jude 1</ref>:25, verse 1 with the verse left outside. Each
+// verse or range after the colon becomes a reference of its own, the first carrying the label.
+QString withOneChapterBooksRead(const QString &tei)
+{
+    static const QRegularExpression chapterOnly(
+        QStringLiteral("<ref osisRef=\"(Obad|Phlm|2John|3John|Jude)\\.1\\.1\">([^<]*\\s1)</ref>:"
+                       "(\\d+(?:-\\d+)?(?:,\\s*\\d+(?:-\\d+)?)*)"));
+    static const QRegularExpression verses(QStringLiteral("(\\d+)(?:-(\\d+))?"));
+    QString result = tei;
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch match = chapterOnly.match(result, from);
+        if (!match.hasMatch())
+            break;
+        const QString book = match.captured(1);
+        const QString list = match.captured(3);
+        QString tagged;
+        qsizetype written = 0;
+        for (auto each = verses.globalMatch(list); each.hasNext();) {
+            const QRegularExpressionMatch verse = each.next();
+            const QString label = tagged.isEmpty()
+                ? match.captured(2) + QLatin1Char(':') + verse.captured(0)
+                : verse.captured(0);
+            tagged += list.mid(written, verse.capturedStart() - written)
+                + QStringLiteral("<ref osisRef=\"%1\">%2</ref>")
+                      .arg(osisRangeOf(book, QStringLiteral("1"), verse.captured(1),
+                                       verse.captured(2)),
+                           label);
+            written = verse.capturedEnd();
+        }
+        result.replace(match.capturedStart(), match.capturedLength(), tagged);
+        from = match.capturedStart() + tagged.size();
+    }
+    return result;
+}
+
+} // namespace
+
 QString withTaggedReferences(const QString &tei)
 {
-    QString result = tei;
+    QString result = withOneChapterBooksRead(tei);
     // A name that the module took for a book: "Son of <ref osisRef="Ezra.1">Ezra 1</ref>Ch
     // 4:17" is the son of Ezra at 1 Chronicles 4:17.
     static const QRegularExpression nameAsBook(
@@ -222,8 +262,12 @@ QString withTaggedReferences(const QString &tei)
                        "(\\d+):(\\d+)(?:-(\\d+))?"));
     // A reference that the module left as text: "offend Herod Agrippa I Ac 12:20-23", or
     // "REVERENCEGe 35:5". A label inside a <ref> follows its "\">" and is left alone.
+    // Its verses go on after commas ("2Ki 14:26,27"); a number before a colon is a chapter and
+    // ends the list.
     static const QRegularExpression untagged(QStringLiteral(
-        "(?<![\">\\p{Ll}\\d])([1-3]?\\p{Lu}\\p{Ll}{1,2}) (\\d+):(\\d+)(?:-(\\d+))?(?!\\d)"));
+        "(?<![\">\\p{Ll}\\d])([1-3]?\\p{Lu}\\p{Ll}{1,2}) (\\d+):(\\d+)(?:-(\\d+))?(?!\\d)"
+        "((?:, ?\\d+(?:-\\d+)?(?![\\d:]))*)"));
+    static const QRegularExpression listedVerse(QStringLiteral("(\\d+)(?:-(\\d+))?"));
     const QHash<QString, QString> &books = naveAbbreviations();
     for (qsizetype from = 0;;) {
         const QRegularExpressionMatch match = nameAsBook.match(result, from);
@@ -255,10 +299,21 @@ QString withTaggedReferences(const QString &tei)
             && result.indexOf(QLatin1String("</ref>"), refOpen) > match.capturedStart();
         if (book.isEmpty() || insideRef)
             continue;
-        const QString tagged =
+        const QString list = match.captured(5);
+        QString tagged =
             QStringLiteral("<ref osisRef=\"%1\">%2</ref>")
                 .arg(osisRangeOf(book, match.captured(2), match.captured(3), match.captured(4)),
-                     match.captured(0));
+                     match.captured(0).chopped(list.size()));
+        qsizetype written = 0;
+        for (auto each = listedVerse.globalMatch(list); each.hasNext();) {
+            const QRegularExpressionMatch verse = each.next();
+            tagged += list.mid(written, verse.capturedStart() - written)
+                + QStringLiteral("<ref osisRef=\"%1\">%2</ref>")
+                      .arg(osisRangeOf(book, match.captured(2), verse.captured(1),
+                                       verse.captured(2)),
+                           verse.captured(0));
+            written = verse.capturedEnd();
+        }
         result.replace(match.capturedStart(), match.capturedLength(), tagged);
         from = match.capturedStart() + tagged.size();
     }

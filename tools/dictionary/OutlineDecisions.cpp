@@ -68,12 +68,16 @@ QString where(const OutlineDecision &decision)
     return QStringLiteral("outline.txt line %1").arg(decision.line);
 }
 
+// The heading is looked for among the subject's own siblings, above it: a long entry repeats
+// its pointers ("See JESUS, SON OF GOD" stands under the divinity of Jesus and again among his
+// titles), and only the occurrence with its heading beside it is meant.
 bool moveUnder(NaveEntry &entry, const OutlineDecision &decision)
 {
     for (qsizetype i = 0; i < entry.lines.size(); ++i) {
         if (entry.lines.at(i).heading != decision.subject)
             continue;
-        for (qsizetype above = i - 1; above >= 0; --above) {
+        for (qsizetype above = i - 1;
+             above >= 0 && entry.lines.at(above).depth >= entry.lines.at(i).depth; --above) {
             if (entry.lines.at(above).heading != decision.value)
                 continue;
             const int oldDepth = entry.lines.at(i).depth;
@@ -84,7 +88,6 @@ bool moveUnder(NaveEntry &entry, const OutlineDecision &decision)
                 entry.lines[below].depth += shift;
             return true;
         }
-        return false;
     }
     return false;
 }

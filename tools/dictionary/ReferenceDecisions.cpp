@@ -12,7 +12,7 @@ namespace tools {
 QList<ReferenceDecision> parseReferenceDecisions(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral(
-        "^(fix|keep|show) +(\\S+)(?: +-> +(\\S+)| +(\\d+-\\d+))?: +(.+?) *\\| *(.+)$"));
+        "^(fix|keep|show|omit) +(\\S+)(?: +-> +(\\S+)| +(\\d+-\\d+))?: +(.+?) *\\| *(.+)$"));
     QList<ReferenceDecision> decisions;
     for (const DecisionLine &decision : decisionLines(text)) {
         const QString &line = decision.text;
@@ -27,11 +27,13 @@ QList<ReferenceDecision> parseReferenceDecisions(const QString &text)
             throw std::runtime_error(
                 QStringLiteral("references.txt line %1: expected \"fix <ref> -> <ref>: "
                                "<HEADWORD> | <reason>\", \"keep <ref>: <HEADWORD> | <reason>\" "
-                               "or \"show <ref> <first>-<last>: <HEADWORD> | <reason>\"")
+                               "\"show <ref> <first>-<last>: <HEADWORD> | <reason>\" or \"omit "
+                               "<ref>: <HEADWORD> | <reason>\"")
                     .arg(decision.number)
                     .toStdString());
         decisions.append({ kind == QLatin1String("fix")        ? ReferenceDecision::Kind::Fix
                                : kind == QLatin1String("show") ? ReferenceDecision::Kind::Show
+                               : kind == QLatin1String("omit") ? ReferenceDecision::Kind::Omit
                                                                : ReferenceDecision::Kind::Keep,
                            match.captured(5), match.captured(2),
                            match.hasCaptured(3) ? match.captured(3) : match.captured(4),
