@@ -403,14 +403,31 @@ private Q_SLOTS:
                              "  the name of ten Israelites, among them Judas Iscariot, who "
                              "betrayed the Lord (Matthew 26:14-16), and Judas the brother of "
                              "James (Luke 6:16); also the tribe of Judah and its land (G2455)" };
-        QTest::newRow("a meaning without its derivation note")
+        QTest::newRow("a meaning without its derivation note, the apostle named")
             << "BibleNames K-Z"
             << QStringList { "Paul",
-                             "  meaning “little”: the name of a Roman and of an apostle (G3972)" };
+                             "  meaning “little”: the apostle of the Gentiles (Romans 11:13), also "
+                             "called Saul (Acts 13:9) (G3972)" };
+        QTest::newRow("a Greek i.e. read as an aside")
+            << "BibleNames A-J"
+            << QStringList { "Christ",
+                             "  meaning “anointed”: the Messiah, an epithet of Jesus (G5547)" };
+        QTest::newRow("a book of one chapter keeps its verse")
+            << "TopicalTextBook  TITLES"
+            << QStringList {
+                   "  Only wise God, our Saviour",
+                   "    Jude 1:25 To the only wise God our Saviour, be glory and majesty, "
+                   "dominion and power, both now and ever. Amen."
+               };
+        QTest::newRow("a title restored beside its pointer")
+            << "TopicalTextBook  TITLES"
+            << QStringList { "  Son of God", "    See JESUS, SON OF GOD" };
         QTest::newRow("who she is without the Greek spelling's aside")
             << "BibleNames A-J"
             << QStringList { "Eve", "  meaning “lifegiver”: the first woman (H2332)",
                              "  the first woman (G2096)" };
+        QTest::newRow("one line for what both dictionaries say alike")
+            << "BibleNames A-J" << QStringList { "Aaron", "  the brother of Moses (H175, G2)" };
         QTest::newRow("word usage")
             << "WordUsage K-N" << QStringList { "LORD: 7,964 times, first in Genesis 2:4" };
         QTest::newRow("joined split words counted")
@@ -477,12 +494,13 @@ private Q_SLOTS:
     void nameEntriesReadAloudRightly()
     {
         const Database database(QStringLiteral("joke.mdb"));
-        const QRegularExpression entryLine(QStringLiteral("^  (.*) \\([HG]\\d+\\)$"));
+        const QRegularExpression entryLine(
+            QStringLiteral("^  (.*) \\([HG]\\d+(?:, [HG]\\d+)*\\)$"));
         const QRegularExpression fault(
             QStringLiteral(
                 "^$|^meaning “[^”]*”$|^[)\\],;:.]|\\bunused root\\b|^from\\b|“from\\b"
                 "|\\b(?:perhaps|probably) meaning\\b|\\botherwise obsolete\\b|\\balliteration\\b"
-                "|\\b[HG]\\d+\\b|\\bcapitol\\b|\\bthat is\\b(?!,)"),
+                "|\\b[HG]\\d+\\b|\\bcapitol\\b|\\bthat is\\b(?!,)|\\bi\\.\\s?e\\.|,\\s*,"),
             QRegularExpression::CaseInsensitiveOption);
         int lines = 0;
         for (const char *key : { "BibleNames A-J", "BibleNames K-Z" }) {
@@ -518,11 +536,13 @@ private Q_SLOTS:
                                << "  Matthew 1:21: And she shall bring forth a son, and thou shalt "
                                   "call his name JESUS: for he shall save his people from their "
                                   "sins.";
-        QTest::newRow("Jonah's meaning") << "BibleNames A-J"
-                                         << "  meaning “a dove”: an Israelite (H3124)";
+        QTest::newRow("Jonah's meaning, and who he is")
+            << "BibleNames A-J"
+            << "  meaning “a dove”: the prophet, the son of Amittai, of Gath-hepher (Jonah 1:1; 2 "
+               "Kings 14:25) (H3124)";
         QTest::newRow("I-chabod") << "BibleNames A-J"
                                   << "  meaning “(there is) no glory, that is, inglorious”: a son "
-                                     "of Phineas (H350)";
+                                     "of Phinehas (1 Samuel 4:19-21) (H350)";
     }
 
     void namesTheKjvExplains()
