@@ -341,6 +341,21 @@ private Q_SLOTS:
         QCOMPARE(jesus.at(0).lines.at(3).depth, 1);
         QCOMPARE(jesus.at(0).lines.at(7).depth, 2);
 
+        // A sub-topic of the entry itself, set under the pointer before it, goes back to the
+        // top with what stands under it.
+        QList<NaveEntry> lifted {
+            { "GOD",
+              { line(0, "For other anthropomorphic scriptures", {}),
+                line(1, "See ANTHROPOMORPHISMS", {}), line(1, "Rejected", {}),
+                line(2, "By Israel", { { "1 Samuel 8:7", "1Sam.8.7" } }) } }
+        };
+        QVERIFY(applyOutlineDecisions(lifted,
+                                      parseOutlineDecisions(QStringLiteral(
+                                          "under GOD | Rejected | GOD | a sub-topic\n")))
+                    .isEmpty());
+        QCOMPARE(lifted.at(0).lines.at(2).depth, 0);
+        QCOMPARE(lifted.at(0).lines.at(3).depth, 1);
+
         // A decision that meets nothing is a fault.
         QList<NaveEntry> again { king };
         QCOMPARE(applyOutlineDecisions(again,

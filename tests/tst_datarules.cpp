@@ -411,14 +411,18 @@ private Q_SLOTS:
         const QList<ReferenceDecision> decisions = parseReferenceDecisions(
             QStringLiteral("fix Mark.18.42 -> Luke.18.42: MIRACLES | Mark has 16 chapters\n"
                            "keep Gen.99.1: MINISTER, CHRISTIAN | as printed\n"
-                           "omit Rev.13.11: JESUS, THE CHRIST | the beast, not the Lamb\n"));
-        QCOMPARE(decisions.size(), 3);
+                           "omit Rev.13.11: JESUS, THE CHRIST | the beast, not the Lamb\n"
+                           "fix 2Sam.7 -> 2Kgs.7: GOD / From Syria | the siege of Samaria\n"));
+        QCOMPARE(decisions.size(), 4);
         QCOMPARE(decisions.at(0).kind, ReferenceDecision::Kind::Fix);
         QCOMPARE(decisions.at(0).to, QStringLiteral("Luke.18.42"));
         QCOMPARE(decisions.at(1).kind, ReferenceDecision::Kind::Keep);
         QCOMPARE(decisions.at(1).headword, QStringLiteral("MINISTER, CHRISTIAN"));
         QCOMPARE(decisions.at(2).kind, ReferenceDecision::Kind::Omit);
         QCOMPARE(decisions.at(2).from, QStringLiteral("Rev.13.11"));
+        QVERIFY(decisions.at(0).heading.isEmpty());
+        QCOMPARE(decisions.at(3).headword, QStringLiteral("GOD"));
+        QCOMPARE(decisions.at(3).heading, QStringLiteral("From Syria"));
         for (const char *bad : { "fix Mark.18.42: MIRACLES | no target",
                                  "omit Rev.13.11 -> Rev.13.8: A | an omission with a target",
                                  "keep Gen.1.1 -> Gen.1.2: A | a keep with a target",

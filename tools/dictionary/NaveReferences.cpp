@@ -122,6 +122,7 @@ QStringList amendNaveReferences(QList<NaveEntry> &entries,
                     const ReferenceDecision &decision = decisions.at(i);
                     if (decision.kind == ReferenceDecision::Kind::Show
                         || decision.headword != entry.headword
+                        || (!decision.heading.isEmpty() && decision.heading != line.heading)
                         || decision.from != line.references.at(at).osisRef)
                         continue;
                     used[i] = true;

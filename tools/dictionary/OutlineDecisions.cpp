@@ -71,21 +71,33 @@ QString where(const OutlineDecision &decision)
 // The heading is looked for among the subject's own siblings, above it: a long entry repeats
 // its pointers ("See JESUS, SON OF GOD" stands under the divinity of Jesus and again among his
 // titles), and only the occurrence with its heading beside it is meant.
+// Moves line `i` and the lines under it to `depth`.
+void moveTo(NaveEntry &entry, qsizetype i, int depth)
+{
+    const int oldDepth = entry.lines.at(i).depth;
+    const int shift = depth - oldDepth;
+    entry.lines[i].depth += shift;
+    for (qsizetype below = i + 1;
+         below < entry.lines.size() && entry.lines.at(below).depth > oldDepth; ++below)
+        entry.lines[below].depth += shift;
+}
+
 bool moveUnder(NaveEntry &entry, const OutlineDecision &decision)
 {
     for (qsizetype i = 0; i < entry.lines.size(); ++i) {
         if (entry.lines.at(i).heading != decision.subject)
             continue;
+        // "under GOD | Rejected | GOD": a sub-topic of the entry itself, which the markup set
+        // under the pointer before it.
+        if (decision.value == entry.headword) {
+            moveTo(entry, i, 0);
+            return true;
+        }
         for (qsizetype above = i - 1;
              above >= 0 && entry.lines.at(above).depth >= entry.lines.at(i).depth; --above) {
             if (entry.lines.at(above).heading != decision.value)
                 continue;
-            const int oldDepth = entry.lines.at(i).depth;
-            const int shift = entry.lines.at(above).depth + 1 - oldDepth;
-            entry.lines[i].depth += shift;
-            for (qsizetype below = i + 1;
-                 below < entry.lines.size() && entry.lines.at(below).depth > oldDepth; ++below)
-                entry.lines[below].depth += shift;
+            moveTo(entry, i, entry.lines.at(above).depth + 1);
             return true;
         }
     }

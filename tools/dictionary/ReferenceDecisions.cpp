@@ -31,11 +31,14 @@ QList<ReferenceDecision> parseReferenceDecisions(const QString &text)
                                "<ref>: <HEADWORD> | <reason>\"")
                     .arg(decision.number)
                     .toStdString());
+        const QString where = match.captured(5);
+        const qsizetype slash = where.indexOf(QLatin1String(" / "));
         decisions.append({ kind == QLatin1String("fix")        ? ReferenceDecision::Kind::Fix
                                : kind == QLatin1String("show") ? ReferenceDecision::Kind::Show
                                : kind == QLatin1String("omit") ? ReferenceDecision::Kind::Omit
                                                                : ReferenceDecision::Kind::Keep,
-                           match.captured(5), match.captured(2),
+                           slash < 0 ? where : where.left(slash),
+                           slash < 0 ? QString() : where.mid(slash + 3), match.captured(2),
                            match.hasCaptured(3) ? match.captured(3) : match.captured(4),
                            match.captured(6), decision.number });
     }

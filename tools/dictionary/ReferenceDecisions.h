@@ -15,6 +15,7 @@ struct ReferenceDecision
     enum class Kind { Fix, Keep, Show, Omit };
     Kind kind = Kind::Fix;
     QString headword; // the Nave's entry that prints it: "ALTAR"
+    QString heading; // only under this heading of the entry ("GOD / To David"); empty: any
     QString from; // as the module's osisRef gives it: "Gen.8.2"
     QString to; // for a fix: "Gen.8.20"; for a passage to show in part, its verses: "24-25"
     QString reason;
@@ -22,7 +23,8 @@ struct ReferenceDecision
 };
 
 // One decision a line; "#" starts a comment:
-//   fix <osisRef> -> <osisRef>: <HEADWORD> | <reason>
+//   fix <osisRef> -> <osisRef>: <HEADWORD>[ / <heading>] | <reason>   the heading where the
+//                                                            entry prints the reference twice
 //   keep <osisRef>: <HEADWORD> | <reason>
 //   show <osisRef> <first>-<last>: <HEADWORD> | <reason>   the verses of a long passage that the
 //                                                            topical text book writes out
