@@ -428,6 +428,8 @@ private Q_SLOTS:
                              "  the first woman (G2096)" };
         QTest::newRow("one line for what both dictionaries say alike")
             << "BibleNames A-J" << QStringList { "Aaron", "  the brother of Moses (H175, G2)" };
+        QTest::newRow("a plural the KJV prints, pointing to its entry")
+            << "BibleNames K-Z" << QStringList { "Levites", "  see Levite" };
         QTest::newRow("word usage")
             << "WordUsage K-N" << QStringList { "LORD: 7,964 times, first in Genesis 2:4" };
         QTest::newRow("joined split words counted")
@@ -482,11 +484,12 @@ private Q_SLOTS:
         const Database database(QStringLiteral("joke.mdb"));
         const QString names = recordOf(database, kJokeLookup, QStringLiteral("BibleNames A-J"))
             + recordOf(database, kJokeLookup, QStringLiteral("BibleNames K-Z"));
-        for (const char *name :
-             { "Gilead", "Laban", "Midian", "Beer-sheba", "Abigail", "Meshach", "Delilah",
-               "Bartholomew", "Mizpah", "Zipporah", "Endor", "Tyre", "Millo", "Selah" })
-            QVERIFY2(names.contains(QStringLiteral("\r\n\r\n%1\r\n  ").arg(QLatin1String(name))),
-                     name);
+        for (const char *name : { "Gilead", "Laban", "Midian", "Beer-sheba", "Abigail", "Meshach",
+                                  "Delilah", "Bartholomew", "Mizpah", "Zipporah", "Endor", "Tyre",
+                                  "Millo", "Selah", "Levites", "Pharisees", "Judæa", "Ammonite" })
+            QVERIFY2(
+                names.contains(QStringLiteral("\r\n\r\n%1\r\n  ").arg(QString::fromUtf8(name))),
+                name);
     }
 
     // Every line under a name says who or what it is, with no note on the word's origin set

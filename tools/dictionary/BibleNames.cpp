@@ -302,6 +302,56 @@ QSet<QString> capitalisedKjvWords(const Kjv &kjv)
     return found;
 }
 
+// Words the KJV prints with a small letter somewhere: they are no names, whatever their form.
+QSet<QString> lowercaseKjvWords(const Kjv &kjv)
+{
+    static const QRegularExpression words(QStringLiteral("(?<![\\p{L}-])\\p{Ll}\\p{L}*"));
+    QSet<QString> found;
+    for (int book = 1; book <= Kjv::bookCount; ++book) {
+        for (int chapter = 1; chapter <= kjv.chapterCount(book); ++chapter) {
+            for (int verse = 1; verse <= kjv.verseCount(book, chapter); ++verse) {
+                const QString text = kjv.verse(book, chapter, verse);
+                for (auto match = words.globalMatch(text); match.hasNext();)
+                    found.insert(match.next().captured(0));
+            }
+        }
+    }
+    return found;
+}
+
+// The forms the KJV prints of a name that has its entry under another form: the plural
+// ("Levites" for Levite, "Pharisees"), the singular ("Ammonite" for Ammonites) and the other
+// spelling of æ ("Judæa" for Judaea). A reader looking up the form he met finds a pointer to
+// the entry: "Levites: see Levite".
+QMap<QString, QString> otherForms(const QSet<QString> &spellings, const QSet<QString> &kjvWords,
+                                  const QSet<QString> &lowercase)
+{
+    QMap<QString, QString> forms;
+    for (const QString &word : kjvWords) {
+        if (spellings.contains(word) || lowercase.contains(word.toLower())
+            || word.toUpper() == word)
+            continue;
+        QStringList candidates;
+        if (word.endsWith(QLatin1Char('s')))
+            candidates << word.chopped(1); // Levites
+        if (word.endsWith(QLatin1String("es")))
+            candidates << word.chopped(2);
+        candidates << word + QLatin1Char('s'); // Ammonite
+        QString aeSwapped = word;
+        if (aeSwapped.contains(QStringLiteral("æ")))
+            candidates << aeSwapped.replace(QStringLiteral("æ"), QStringLiteral("ae"));
+        else if (aeSwapped.contains(QStringLiteral("ae")))
+            candidates << aeSwapped.replace(QStringLiteral("ae"), QStringLiteral("æ"));
+        for (const QString &candidate : std::as_const(candidates)) {
+            if (candidate.size() > 2 && spellings.contains(candidate)) {
+                forms.insert(word, candidate);
+                break;
+            }
+        }
+    }
+    return forms;
+}
+
 bool inKjv(const QString &spelling, const QSet<QString> &kjvWords)
 {
     const QStringList parts = spelling.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -313,6 +363,8 @@ bool inKjv(const QString &spelling, const QSet<QString> &kjvWords)
 
 QString nameLine(const StrongsName &name)
 {
+    if (name.number.isEmpty())
+        return QStringLiteral("  see ") + name.description; // a form of a name found elsewhere
     QString line = QStringLiteral("  ");
     if (!name.meaning.isEmpty())
         line += QStringLiteral("meaning “%1”").arg(name.meaning);
@@ -500,6 +552,13 @@ QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv
     for (const LexiconEntry &entry : lexiconEntries("StrongsGreek"))
         collect(greekNames(entry.key.toInt(), entry.raw));
     collect(review.addedNames(kjvWords));
+    QSet<QString> spellings;
+    for (const QList<StrongsName> &entries : std::as_const(bySpelling))
+        spellings.insert(entries.front().kjvSpelling);
+    const QMap<QString, QString> forms = otherForms(spellings, kjvWords, lowercaseKjvWords(kjv));
+    for (auto form = forms.cbegin(); form != forms.cend(); ++form)
+        bySpelling[form.key().toLower() + QLatin1Char('\t') + form.key()].append(
+            { form.key(), QString(), QString(), form.value() });
 
     QList<InitialRange> ranges;
     for (const QString &key : keys)
