@@ -428,6 +428,9 @@ private Q_SLOTS:
                              "  the first woman (G2096)" };
         QTest::newRow("one line for what both dictionaries say alike")
             << "BibleNames A-J" << QStringList { "Aaron", "  the brother of Moses (H175, G2)" };
+        QTest::newRow("a name that is a word of the language means what the word means")
+            << "BibleNames A-J"
+            << QStringList { "Baal", "  meaning “a master”: a Phoenician deity (H1168)" };
         QTest::newRow("a plural the KJV prints, pointing to its entry")
             << "BibleNames K-Z" << QStringList { "Levites", "  see Levite" };
         QTest::newRow("word usage")

@@ -7,6 +7,7 @@
 #include "sword/Kjv.h"
 #include "sword/Lexicon.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
@@ -148,6 +149,46 @@ QString meaningWithoutDerivation(QString meaning)
             "\\b[HG]\\d+\\b|\\bderivative\\b|\\borigin\\b|\\bfrom\\b|\\bi\\.e\\.|\\bsame as\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return derivation.match(meaning).hasMatch() ? QString() : meaning;
+}
+
+// "The same as H1892; {Hebel} the son of Adam": the number of the entry whose word the name
+// is, or 0.
+int sameAsEntry(const QString &tei)
+{
+    static const QRegularExpression sameAs(
+        QStringLiteral("^\\s*The same as <ref target=\"StrongsHebrew:(\\d+)\">"));
+    const QRegularExpressionMatch match = sameAs.match(defOf(tei));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// What a Hebrew word means, as its entry gives it after the derivation and before any
+// figurative sense: "emptiness or vanity" from "From H1891; emptiness or vanity; figuratively
+// something transitory ...: - vanity". Only a plain gloss counts: none where the module's
+// braces may stand for Strong's commas ("fear {anxiety}"), or where the gloss is qualified
+// ("properly", "literally", "also") or carries a note of its own.
+QString hebrewGloss(const QString &tei)
+{
+    QString def = defOf(tei);
+    const qsizetype renderingsAt = def.lastIndexOf(QLatin1String("- "));
+    if (renderingsAt >= 0)
+        def = def.left(renderingsAt);
+    const qsizetype derivationEnd = def.indexOf(QLatin1Char(';'));
+    if (derivationEnd < 0)
+        return {};
+    const QString segment = def.mid(derivationEnd + 1).section(QLatin1Char(';'), 0, 0);
+    if (segment.contains(QLatin1Char('{')))
+        return {};
+    QString text = tidied(segment);
+    static const QRegularExpression asides(QStringLiteral("\\s*\\([^()]*\\)"));
+    static const QRegularExpression edges(QStringLiteral("^[\\s,;:.-]+|[\\s,;:.-]+$"));
+    text.remove(asides).remove(edges);
+    static const QRegularExpression qualified(
+        QStringLiteral("\\b(?:properly|literally|figuratively|hence|also|probably|perhaps|"
+                       "especially|derivation|compare|see|or descendant)\\b|[:\\-\\[\\]]"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (qualified.match(text).hasMatch() || text.count(QLatin1Char(' ')) > 6)
+        return {};
+    return meaningWithoutDerivation(text);
 }
 
 QString strongsNumber(QChar language, int number)
@@ -547,8 +588,26 @@ QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv
                 entries.append(name);
         }
     };
-    for (const LexiconEntry &entry : lexiconEntries("StrongsHebrew"))
-        collect(hebrewNames(entry.key.toInt(), entry.raw));
+    // A name that Strong gives as "the same as" a word of the language means what that word
+    // means (Abel: "the same as H1892", emptiness or vanity), where the word's gloss reads
+    // soundly as a meaning.
+    const QList<LexiconEntry> hebrew = lexiconEntries("StrongsHebrew");
+    QHash<int, QString> glosses;
+    for (const LexiconEntry &entry : hebrew)
+        glosses.insert(entry.key.toInt(), hebrewGloss(entry.raw));
+    for (const LexiconEntry &entry : hebrew) {
+        QList<StrongsName> names = hebrewNames(entry.key.toInt(), entry.raw);
+        const QString gloss = glosses.value(sameAsEntry(entry.raw));
+        for (StrongsName &name : names) {
+            if (!name.meaning.isEmpty() || gloss.isEmpty())
+                continue;
+            StrongsName withMeaning = name;
+            withMeaning.meaning = gloss;
+            if (names::nameLineFaults(nameLine(withMeaning)).isEmpty())
+                name = withMeaning;
+        }
+        collect(names);
+    }
     for (const LexiconEntry &entry : lexiconEntries("StrongsGreek"))
         collect(greekNames(entry.key.toInt(), entry.raw));
     collect(review.addedNames(kjvWords));
