@@ -431,6 +431,9 @@ private Q_SLOTS:
         QTest::newRow("a name that is a word of the language means what the word means")
             << "BibleNames A-J"
             << QStringList { "Baal", "  meaning “a master”: a Phoenician deity (H1168)" };
+        QTest::newRow("a people without the line of its land")
+            << "BibleNames A-J"
+            << QStringList { "Gileadite", "  a descendant of Gilead (H1569)", "" };
         QTest::newRow("a plural the KJV prints, pointing to its entry")
             << "BibleNames K-Z" << QStringList { "Levites", "  see Levite" };
         QTest::newRow("word usage")

@@ -433,6 +433,33 @@ QList<StrongsName> withNumbersJoined(const QList<StrongsName> &names)
     return joined;
 }
 
+// Strong lists a people among the renderings of its land or father ("Gilead, Gileadite" under
+// H1568), so "Gileadite" would read "a region East of the Jordan". Where the people's own
+// entry stands beside it ("a descendant of Gilead", H1569), the borrowed line goes.
+QList<StrongsName> withoutBorrowedLines(const QString &spelling, const QList<StrongsName> &names,
+                                        const QHash<QString, QString> &firstSpellings)
+{
+    static const QRegularExpression people(QStringLiteral("(?:ites?|itess|ians?|ish)$"));
+    if (names.size() < 2 || !people.match(spelling).hasMatch())
+        return names;
+    // A line that speaks of a people ("a Jisreelite or descendant of Jisrael") is the people's
+    // own, whatever rendering Strong lists first.
+    static const QRegularExpression ofAPeople(
+        QStringLiteral("\\b(?:descendants?|inhabitants?|natives?|people|tribe)\\b"));
+    auto borrowed = [&](const StrongsName &name) {
+        const QString first = firstSpellings.value(name.number);
+        return first.size() > 2 && first != spelling && spelling.size() > first.size()
+            && spelling.startsWith(first.chopped(1))
+            && !ofAPeople.match(name.description).hasMatch();
+    };
+    QList<StrongsName> kept;
+    for (const StrongsName &name : names) {
+        if (!borrowed(name))
+            kept.append(name);
+    }
+    return kept.isEmpty() ? names : kept;
+}
+
 // "Acts 4:36" as book, chapter and verse, or nothing when the KJV has no such verse.
 std::optional<VersePosition> kjvVerse(const QString &reference, const Kjv &kjv)
 {
@@ -577,9 +604,12 @@ QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv
     const QSet<QString> kjvWords = capitalisedKjvWords(kjv);
     // Sorted by the spelling without regard to letter case; Hebrew before Greek, each by number.
     QMap<QString, QList<StrongsName>> bySpelling;
+    QHash<QString, QString> firstSpellings; // by Strong's number
     auto collect = [&](const QList<StrongsName> &names) {
         for (StrongsName name : names) {
             review.respell(name);
+            if (!firstSpellings.contains(name.number))
+                firstSpellings.insert(name.number, name.kjvSpelling);
             if (!inKjv(name.kjvSpelling, kjvWords))
                 continue;
             QList<StrongsName> &entries =
@@ -635,7 +665,8 @@ QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv
             throw std::runtime_error(
                 QStringLiteral("no Bible names key covers \"%1\"").arg(spelling).toStdString());
         QStringList lines { spelling };
-        for (const StrongsName &name : withNumbersJoined(review.amended(it.value()))) {
+        for (const StrongsName &name : withNumbersJoined(
+                 review.amended(withoutBorrowedLines(spelling, it.value(), firstSpellings)))) {
             lines << nameLine(name);
             review.check(spelling, lines.last());
         }
