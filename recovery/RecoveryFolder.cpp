@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace recovery {
 
 namespace {
@@ -92,7 +94,12 @@ QList<LeftBehind> RecoveryFolder::leftBehind() const
             continue;
         found.append(LeftBehind(file.absoluteFilePath(), file.lastModified(), std::move(lock)));
     }
-    return found; // QDir::Time sorts newest first
+    // Newest first, by the time each was last written. Sorted here rather than by QDir::Time,
+    // which put a file from before midnight ahead of the ones written after it.
+    std::stable_sort(found.begin(), found.end(), [](const LeftBehind &a, const LeftBehind &b) {
+        return a.written() > b.written();
+    });
+    return found;
 }
 
 std::optional<RecoveredSermon> RecoveryFolder::read(const QString &path)
