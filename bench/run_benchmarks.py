@@ -351,16 +351,20 @@ def main():
         runs = []
         for run in range(options.runs):
             print(f"in-process run {run + 1}/{options.runs}", file=sys.stderr, flush=True)
+            # Keyed by program as well: two programs may give a figure the same name
+            # (bench_editing's and bench_spelling's "keystroke/5MB").
             times = {}
             for binary in sorted(names):
-                times.update(run_google_benchmark(build / "bin" / binary, options.min_time,
-                                                  names[binary] if options.rows else None))
+                measured = run_google_benchmark(build / "bin" / binary, options.min_time,
+                                                names[binary] if options.rows else None)
+                times.update({f"{binary}/{name}": value for name, value in measured.items()})
             runs.append(times)
         raw["in_process"] = runs
-        for figure, _, program, floor, goal in in_process:
+        for figure, binary, program, floor, goal in in_process:
             # A memory figure reports megabytes as its "time" (see bench/memory).
             show = ((lambda v: f"{v:.0f} MB") if program.startswith("peakmemory/")
                     else format_time)
+            program, floor = f"{binary}/{program}", f"{binary}/{floor}"
             rows.append(Row(figure, [r[program][0] for r in runs], [r[floor][0] for r in runs],
                             goal, show, runs[-1][program][1]))
 
