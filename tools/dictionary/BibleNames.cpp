@@ -327,15 +327,15 @@ QList<StrongsName> greekNames(int number, const QString &tei)
 
 namespace {
 
-QSet<QString> capitalisedKjvWords(const Kjv &kjv)
+// Every word of the KJV's text that `form` matches.
+QSet<QString> kjvWordsOfForm(const Kjv &kjv, const QRegularExpression &form)
 {
-    static const QRegularExpression words(QStringLiteral("\\p{Lu}\\p{L}*(?:-\\p{L}+)*"));
     QSet<QString> found;
     for (int book = 1; book <= Kjv::bookCount; ++book) {
         for (int chapter = 1; chapter <= kjv.chapterCount(book); ++chapter) {
             for (int verse = 1; verse <= kjv.verseCount(book, chapter); ++verse) {
                 const QString text = kjv.verse(book, chapter, verse);
-                for (auto match = words.globalMatch(text); match.hasNext();)
+                for (auto match = form.globalMatch(text); match.hasNext();)
                     found.insert(match.next().captured(0));
             }
         }
@@ -343,21 +343,17 @@ QSet<QString> capitalisedKjvWords(const Kjv &kjv)
     return found;
 }
 
+QSet<QString> capitalisedKjvWords(const Kjv &kjv)
+{
+    static const QRegularExpression words(QStringLiteral("\\p{Lu}\\p{L}*(?:-\\p{L}+)*"));
+    return kjvWordsOfForm(kjv, words);
+}
+
 // Words the KJV prints with a small letter somewhere: they are no names, whatever their form.
 QSet<QString> lowercaseKjvWords(const Kjv &kjv)
 {
     static const QRegularExpression words(QStringLiteral("(?<![\\p{L}-])\\p{Ll}\\p{L}*"));
-    QSet<QString> found;
-    for (int book = 1; book <= Kjv::bookCount; ++book) {
-        for (int chapter = 1; chapter <= kjv.chapterCount(book); ++chapter) {
-            for (int verse = 1; verse <= kjv.verseCount(book, chapter); ++verse) {
-                const QString text = kjv.verse(book, chapter, verse);
-                for (auto match = words.globalMatch(text); match.hasNext();)
-                    found.insert(match.next().captured(0));
-            }
-        }
-    }
-    return found;
+    return kjvWordsOfForm(kjv, words);
 }
 
 // The forms the KJV prints of a name that has its entry under another form: the plural
