@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 
 namespace recovery {
 
@@ -52,9 +53,13 @@ RecoveryFolder::RecoveryFolder(QString folder)
     : m_folder(std::move(folder))
 {
     QDir().mkpath(m_folder);
+    // The time, the process and a count of the folders this process has made: two made in
+    // the same millisecond must not share a file.
+    static std::atomic<int> made { 0 };
     const QString name = kOwnPrefix
         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"))
-        + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid()) + kSuffix;
+        + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
+        + QString::number(++made) + kSuffix;
     m_ownPath = QDir(m_folder).filePath(name);
     m_ownLock = makeLock(m_ownPath);
     // The name is unique to this program, so the lock is free; without it (a folder that
