@@ -214,6 +214,24 @@ private:
 
 namespace {
 
+// "14,15, 20-22" after a reference as references of their own to `chapter` of `book`, the
+// separators kept as printed: each verse or range becomes a <ref> with itself as its label.
+QString taggedVerseList(const QString &book, const QString &chapter, const QString &list)
+{
+    static const QRegularExpression verses(QStringLiteral("(\\d+)(?:-(\\d+))?"));
+    QString tagged;
+    qsizetype written = 0;
+    for (auto each = verses.globalMatch(list); each.hasNext();) {
+        const QRegularExpressionMatch verse = each.next();
+        tagged += list.mid(written, verse.capturedStart() - written)
+            + QStringLiteral("<ref osisRef=\"%1\">%2</ref>")
+                  .arg(osisRangeOf(book, chapter, verse.captured(1), verse.captured(2)),
+                       verse.captured(0));
+        written = verse.capturedEnd();
+    }
+    return tagged;
+}
+
 // The books of one chapter, which the module tags by their chapter alone: Nave's "Jude 1:25"
 // comes as <ref osisRef="Jude.1.1">Jude 1</ref>:25, verse 1 with the verse left outside. Each
 // verse or range after the colon becomes a reference of its own, the first carrying the label.
@@ -221,29 +239,19 @@ QString withOneChapterBooksRead(const QString &tei)
 {
     static const QRegularExpression chapterOnly(
         QStringLiteral("<ref osisRef=\"(Obad|Phlm|2John|3John|Jude)\\.1\\.1\">([^<]*\\s1)</ref>:"
-                       "(\\d+(?:-\\d+)?(?:,\\s*\\d+(?:-\\d+)?)*)"));
-    static const QRegularExpression verses(QStringLiteral("(\\d+)(?:-(\\d+))?"));
+                       "((\\d+)(?:-(\\d+))?)((?:,\\s*\\d+(?:-\\d+)?)*)"));
     QString result = tei;
     for (qsizetype from = 0;;) {
         const QRegularExpressionMatch match = chapterOnly.match(result, from);
         if (!match.hasMatch())
             break;
         const QString book = match.captured(1);
-        const QString list = match.captured(3);
-        QString tagged;
-        qsizetype written = 0;
-        for (auto each = verses.globalMatch(list); each.hasNext();) {
-            const QRegularExpressionMatch verse = each.next();
-            const QString label = tagged.isEmpty()
-                ? match.captured(2) + QLatin1Char(':') + verse.captured(0)
-                : verse.captured(0);
-            tagged += list.mid(written, verse.capturedStart() - written)
-                + QStringLiteral("<ref osisRef=\"%1\">%2</ref>")
-                      .arg(osisRangeOf(book, QStringLiteral("1"), verse.captured(1),
-                                       verse.captured(2)),
-                           label);
-            written = verse.capturedEnd();
-        }
+        const QString one = QStringLiteral("1");
+        const QString tagged =
+            QStringLiteral("<ref osisRef=\"%1\">%2:%3</ref>")
+                .arg(osisRangeOf(book, one, match.captured(4), match.captured(5)),
+                     match.captured(2), match.captured(3))
+            + taggedVerseList(book, one, match.captured(6));
         result.replace(match.capturedStart(), match.capturedLength(), tagged);
         from = match.capturedStart() + tagged.size();
     }
@@ -267,7 +275,6 @@ QString withTaggedReferences(const QString &tei)
     static const QRegularExpression untagged(QStringLiteral(
         "(?<![\">\\p{Ll}\\d])([1-3]?\\p{Lu}\\p{Ll}{1,2}) (\\d+):(\\d+)(?:-(\\d+))?(?!\\d)"
         "((?:, ?\\d+(?:-\\d+)?(?![\\d:]))*)"));
-    static const QRegularExpression listedVerse(QStringLiteral("(\\d+)(?:-(\\d+))?"));
     const QHash<QString, QString> &books = naveAbbreviations();
     for (qsizetype from = 0;;) {
         const QRegularExpressionMatch match = nameAsBook.match(result, from);
@@ -300,20 +307,11 @@ QString withTaggedReferences(const QString &tei)
         if (book.isEmpty() || insideRef)
             continue;
         const QString list = match.captured(5);
-        QString tagged =
+        const QString tagged =
             QStringLiteral("<ref osisRef=\"%1\">%2</ref>")
                 .arg(osisRangeOf(book, match.captured(2), match.captured(3), match.captured(4)),
-                     match.captured(0).chopped(list.size()));
-        qsizetype written = 0;
-        for (auto each = listedVerse.globalMatch(list); each.hasNext();) {
-            const QRegularExpressionMatch verse = each.next();
-            tagged += list.mid(written, verse.capturedStart() - written)
-                + QStringLiteral("<ref osisRef=\"%1\">%2</ref>")
-                      .arg(osisRangeOf(book, match.captured(2), verse.captured(1),
-                                       verse.captured(2)),
-                           verse.captured(0));
-            written = verse.capturedEnd();
-        }
+                     match.captured(0).chopped(list.size()))
+            + taggedVerseList(book, match.captured(2), list);
         result.replace(match.capturedStart(), match.capturedLength(), tagged);
         from = match.capturedStart() + tagged.size();
     }
