@@ -327,33 +327,32 @@ QList<StrongsName> greekNames(int number, const QString &tei)
 
 namespace {
 
-// Every word of the KJV's text that `form` matches.
-QSet<QString> kjvWordsOfForm(const Kjv &kjv, const QRegularExpression &form)
+// The words of the KJV's text, in one walk over its verses: those printed with a capital
+// (names, and words that open a sentence) and those printed with a small letter somewhere,
+// which are no names whatever their form.
+struct KjvWords
 {
-    QSet<QString> found;
+    QSet<QString> capitalised;
+    QSet<QString> lowercase;
+};
+
+KjvWords kjvWordsOf(const Kjv &kjv)
+{
+    static const QRegularExpression capitalised(QStringLiteral("\\p{Lu}\\p{L}*(?:-\\p{L}+)*"));
+    static const QRegularExpression lowercase(QStringLiteral("(?<![\\p{L}-])\\p{Ll}\\p{L}*"));
+    KjvWords found;
     for (int book = 1; book <= Kjv::bookCount; ++book) {
         for (int chapter = 1; chapter <= kjv.chapterCount(book); ++chapter) {
             for (int verse = 1; verse <= kjv.verseCount(book, chapter); ++verse) {
                 const QString text = kjv.verse(book, chapter, verse);
-                for (auto match = form.globalMatch(text); match.hasNext();)
-                    found.insert(match.next().captured(0));
+                for (auto match = capitalised.globalMatch(text); match.hasNext();)
+                    found.capitalised.insert(match.next().captured(0));
+                for (auto match = lowercase.globalMatch(text); match.hasNext();)
+                    found.lowercase.insert(match.next().captured(0));
             }
         }
     }
     return found;
-}
-
-QSet<QString> capitalisedKjvWords(const Kjv &kjv)
-{
-    static const QRegularExpression words(QStringLiteral("\\p{Lu}\\p{L}*(?:-\\p{L}+)*"));
-    return kjvWordsOfForm(kjv, words);
-}
-
-// Words the KJV prints with a small letter somewhere: they are no names, whatever their form.
-QSet<QString> lowercaseKjvWords(const Kjv &kjv)
-{
-    static const QRegularExpression words(QStringLiteral("(?<![\\p{L}-])\\p{Ll}\\p{L}*"));
-    return kjvWordsOfForm(kjv, words);
 }
 
 // The forms the KJV prints of a name that has its entry under another form: the plural
@@ -597,7 +596,8 @@ QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv
                                          const QList<names::NameDecision> &decisions)
 {
     NameReview review(decisions, kjv);
-    const QSet<QString> kjvWords = capitalisedKjvWords(kjv);
+    const KjvWords words = kjvWordsOf(kjv);
+    const QSet<QString> &kjvWords = words.capitalised;
     // Sorted by the spelling without regard to letter case; Hebrew before Greek, each by number.
     QMap<QString, QList<StrongsName>> bySpelling;
     QHash<QString, QString> firstSpellings; // by Strong's number
@@ -640,7 +640,7 @@ QList<DictionaryRecord> bibleNameRecords(const QStringList &keys, const Kjv &kjv
     QSet<QString> spellings;
     for (const QList<StrongsName> &entries : std::as_const(bySpelling))
         spellings.insert(entries.front().kjvSpelling);
-    const QMap<QString, QString> forms = otherForms(spellings, kjvWords, lowercaseKjvWords(kjv));
+    const QMap<QString, QString> forms = otherForms(spellings, kjvWords, words.lowercase);
     for (auto form = forms.cbegin(); form != forms.cend(); ++form)
         bySpelling[form.key().toLower() + QLatin1Char('\t') + form.key()].append(
             { form.key(), QString(), QString(), form.value() });
