@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <algorithm>
 #include <atomic>
 
 namespace recovery {
@@ -99,12 +98,7 @@ QList<LeftBehind> RecoveryFolder::leftBehind() const
             continue;
         found.append(LeftBehind(file.absoluteFilePath(), file.lastModified(), std::move(lock)));
     }
-    // Newest first, by the time each was last written. Sorted here rather than by QDir::Time,
-    // which put a file from before midnight ahead of the ones written after it.
-    std::stable_sort(found.begin(), found.end(), [](const LeftBehind &a, const LeftBehind &b) {
-        return a.written() > b.written();
-    });
-    return found;
+    return found; // QDir::Time sorts newest first
 }
 
 std::optional<RecoveredSermon> RecoveryFolder::read(const QString &path)
