@@ -37,7 +37,7 @@ void SermonRecovery::watch(const QTextDocument *content, const editor::Document 
     // it again.
     const auto startAgain = [this] {
         if (m_copying)
-            m_copier->restart();
+            restartCopy();
     };
     connect(content, &QTextDocument::contentsChange, this, startAgain);
     connect(content, &QTextDocument::contentsChanged, this, startAgain);
@@ -50,11 +50,22 @@ void SermonRecovery::scheduleWrite()
     m_timer.start(delay);
 }
 
+void SermonRecovery::restartCopy()
+{
+    if (m_copier->isEmpty()) {
+        m_copier->restart();
+        return;
+    }
+    // Freeing what a long copy holds takes milliseconds (about 50 for a 50 MB sermon): the
+    // worker frees it, so that the keystroke which made it stale does not wait.
+    m_worker.start([stale = m_copier->take()] { Q_UNUSED(stale) });
+}
+
 void SermonRecovery::startCopy()
 {
     m_timer.stop();
     m_retry.stop();
-    m_copier->restart();
+    restartCopy(); // a copy under way, or one left by discard(), starts again
     m_copying = true;
     copySlice();
 }

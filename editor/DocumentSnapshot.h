@@ -59,7 +59,9 @@ public:
     // Copies what is left at once.
     void copyRest();
     bool done() const { return m_done; }
-    // The finished copy; the copier starts again afterwards.
+    // Nothing copied yet.
+    bool isEmpty() const { return m_snapshot.blocks.isEmpty(); }
+    // What is copied so far (the whole copy once done()); the copier starts again afterwards.
     [[nodiscard]] DocumentSnapshot take();
 
 private:
