@@ -43,7 +43,7 @@ const BlockedQuotation *blockedQuotationIn(const QString &quotation,
 
 // The fewest quotations a topic may hold, and the topics allowed fewer for now: what the
 // sources the builder reads offer for them was read and found short, with the count it holds
-// ("Lincoln Abraham | 4 | ..."), so that a topic can neither grow thinner unnoticed nor stay
+// ("Cats | 3 | ..."), so that a topic can neither grow thinner unnoticed nor stay
 // listed once it is filled.
 constexpr int minimumQuotations = 8;
 struct ThinTopic
