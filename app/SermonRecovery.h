@@ -54,7 +54,7 @@ public:
     // After a failed write, the next try.
     std::chrono::milliseconds retryDelay { std::chrono::seconds(10) };
     // How long one slice of the copy may hold the window's thread.
-    std::chrono::microseconds sliceBudget { 500 };
+    std::chrono::microseconds sliceBudget { 250 };
 
 Q_SIGNALS:
     // The safety copy could not be written (said once until a write succeeds again).

@@ -63,6 +63,12 @@ private Q_SLOTS:
             << "<note placement=\"foot\"><reference type=\"annotateRef\">17:36 </reference>Some "
                "Greek manuscripts add.</note><div eID=\"g\" type=\"x-p\"/>"
             << "";
+        QTest::newRow("the back matter after the last book's end is not the last verse")
+            << "the saints. Amen. <chapter eID=\"Rev.22\"/><div canonical=\"true\" eID=\"g75\" "
+               "osisID=\"Rev\" type=\"book\"/> <div sID=\"g76\" type=\"glossary\"/> <title "
+               "level=\"1\" type=\"main\">World English Bible Glossary</title> The following "
+               "words<note placement=\"foot\">a note of the glossary</note> are not common."
+            << "the saints. Amen.";
     }
     void webPlainText()
     {

@@ -31,6 +31,17 @@ const QRegularExpression &innerVerseMarker()
     return marker;
 }
 
+// The module closes the last book's last verse with the book's end and goes on, in the same
+// entry, with its back matter (a glossary of 17,000 characters after Revelation 22:21): what
+// follows a book's end is no verse's text.
+QString withoutBackMatter(const QString &osis)
+{
+    static const QRegularExpression bookEnd(
+        QStringLiteral("<div\\b[^>]*\\beID=\"[^\"]*\"[^>]*\\btype=\"book\"[^>]*/>"));
+    const QRegularExpressionMatch found = bookEnd.match(osis);
+    return found.hasMatch() ? osis.left(found.capturedStart()) : osis;
+}
+
 QString referenceText(const KjvKey &key)
 {
     return KjvBooks::reference(key.book, key.chapter, key.verse);
@@ -46,7 +57,7 @@ QString webPlainText(QStringView osis)
         QStringLiteral("<note\\b[^>]*>.*?</note>|<title\\b[^>]*>.*?</title>"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tagsOnly(QStringLiteral("^(?:<[^>]*>)*$"));
-    const QString source = osis.toString();
+    const QString source = withoutBackMatter(osis.toString());
     QString out;
     qsizetype from = 0;
     for (auto match = dropped.globalMatch(source); match.hasNext();) {
@@ -86,7 +97,7 @@ QStringList webFootnotes(QStringView osis)
     static const QRegularExpression anchor(
         QStringLiteral("<reference type=\"annotateRef\">.*?</reference>"));
     QStringList notes;
-    const QString source = osis.toString();
+    const QString source = withoutBackMatter(osis.toString());
     for (auto match = note.globalMatch(source); match.hasNext();) {
         QString body = match.next().captured(1);
         body.remove(anchor);
