@@ -51,6 +51,9 @@ QString tidied(const QString &markup)
     text.replace(capitol, QStringLiteral("capital"));
     text.replace(ordinal, QStringLiteral("\\1\\2"));
     text.replace(possessive, QStringLiteral("\\1's"));
+    // The same accent for the apostrophe of a plural possessive: "Moses´ wife".
+    static const QRegularExpression accentApostrophe(QStringLiteral("(?<=\\p{L})´"));
+    text.replace(accentApostrophe, QStringLiteral("'"));
     text.replace(spaceBeforePunctuation, QStringLiteral("\\1"));
     return text.remove(edges);
 }
@@ -268,6 +271,10 @@ QList<StrongsName> hebrewNames(int number, const QString &tei)
     description.remove(QLatin1Char('{')).remove(QLatin1Char('}')).remove(leadingAlternatives);
     description.remove(leadingThatIs);
     description = tidied(description);
+    // "an Amorite also a place in Palestine": the module drops the semicolon Strong printed
+    // before "also", so the two read as one.
+    static const QRegularExpression alsoRunOn(QStringLiteral("(?<=[\\p{L})])(?<!\\band) also "));
+    description.replace(alsoRunOn, QStringLiteral("; also "));
     QList<StrongsName> names;
     for (const QString &spelling : spellings)
         names.append({ spelling, strongsNumber(QLatin1Char('H'), number), meaning, description });

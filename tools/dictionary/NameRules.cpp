@@ -59,6 +59,13 @@ QStringList nameLineFaults(const QString &line)
     static const QRegularExpression misprint(QStringLiteral("\\bcapitol\\b"));
     if (misprint.match(text).hasMatch())
         faults << QStringLiteral("prints Strong's misprint \"capitol\" for \"capital\"");
+    // The module drops Strong's semicolon before "also": "an Amorite also a place in
+    // Palestine" reads as one person.
+    static const QRegularExpression alsoRunOn(QStringLiteral("(?<=[\\p{L})])(?<!\\band) also "));
+    if (alsoRunOn.match(text).hasMatch())
+        faults << QStringLiteral("runs two of a list together before \"also\"");
+    if (text.contains(QChar(0x00B4)))
+        faults << QStringLiteral("prints an accent for an apostrophe");
     static const QRegularExpression fragmentStart(QStringLiteral("^[)\\]},;:.]"));
     if (fragmentStart.match(text).hasMatch())
         faults << QStringLiteral("begins with a fragment");
