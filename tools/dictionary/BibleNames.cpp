@@ -3,6 +3,7 @@
 #include "BuilderText.h"
 #include "dictionary/InitialRange.h"
 #include "dictionary/Markup.h"
+#include "dictionary/NameRules.h"
 #include "dictionary/VerseRange.h"
 #include "sword/Kjv.h"
 #include "sword/Lexicon.h"
@@ -271,10 +272,7 @@ QList<StrongsName> hebrewNames(int number, const QString &tei)
     description.remove(QLatin1Char('{')).remove(QLatin1Char('}')).remove(leadingAlternatives);
     description.remove(leadingThatIs);
     description = tidied(description);
-    // "an Amorite also a place in Palestine": the module drops the semicolon Strong printed
-    // before "also", so the two read as one.
-    static const QRegularExpression alsoRunOn(QStringLiteral("(?<=[\\p{L})])(?<!\\band) also "));
-    description.replace(alsoRunOn, QStringLiteral("; also "));
+    description = names::withAlsoSetOff(description);
     QList<StrongsName> names;
     for (const QString &spelling : spellings)
         names.append({ spelling, strongsNumber(QLatin1Char('H'), number), meaning, description });

@@ -8,6 +8,22 @@
 
 namespace tools::names {
 
+namespace {
+
+// " also " straight after a word or a closing bracket, not after "and".
+const QRegularExpression &alsoRunOn()
+{
+    static const QRegularExpression pattern(QStringLiteral("(?<=[\\p{L})])(?<!\\band) also "));
+    return pattern;
+}
+
+} // namespace
+
+QString withAlsoSetOff(const QString &text)
+{
+    return QString(text).replace(alsoRunOn(), QStringLiteral("; also "));
+}
+
 bool bracketsBalanced(const QString &text)
 {
     QString open;
@@ -59,10 +75,7 @@ QStringList nameLineFaults(const QString &line)
     static const QRegularExpression misprint(QStringLiteral("\\bcapitol\\b"));
     if (misprint.match(text).hasMatch())
         faults << QStringLiteral("prints Strong's misprint \"capitol\" for \"capital\"");
-    // The module drops Strong's semicolon before "also": "an Amorite also a place in
-    // Palestine" reads as one person.
-    static const QRegularExpression alsoRunOn(QStringLiteral("(?<=[\\p{L})])(?<!\\band) also "));
-    if (alsoRunOn.match(text).hasMatch())
+    if (alsoRunOn().match(text).hasMatch())
         faults << QStringLiteral("runs two of a list together before \"also\"");
     if (text.contains(QChar(0x00B4)))
         faults << QStringLiteral("prints an accent for an apostrophe");

@@ -16,10 +16,15 @@ namespace tools::names {
 //   root", "perhaps", "which is otherwise obsolete", a Strong's number in the text, "i.e."
 //   read out as a bare "that is");
 // - it reads Strong's "i.e." aloud ("anointed, i.e. the Messiah");
-// - it prints Strong's misprint "capitol" for "capital";
+// - it prints Strong's misprint "capitol" for "capital", or an accent for an apostrophe;
+// - it runs two of a list together before "also" ("an Amorite also a place in Palestine");
 // - it begins with a fragment (a closing bracket or a stray punctuation mark);
 // - its brackets or quotation marks do not pair up.
 QStringList nameLineFaults(const QString &line);
+
+// The module drops the semicolon Strong printed before "also", so "an Amorite also a place in
+// Palestine" reads as one: the text with it set again.
+QString withAlsoSetOff(const QString &text);
 
 // True when every (, [ and “ is closed, in order, and nothing is closed that was not opened.
 bool bracketsBalanced(const QString &text);
