@@ -3,7 +3,6 @@
 #include "BuilderText.h"
 #include "dictionary/InitialRange.h"
 #include "dictionary/Markup.h"
-#include "dictionary/NameRules.h"
 #include "dictionary/VerseRange.h"
 #include "sword/Kjv.h"
 #include "sword/Lexicon.h"
